@@ -1,0 +1,64 @@
+// The one seam between tolvik's code and the system. On Windows the three
+// calls are the real ones from kernel32 and user32, so the lead-byte test
+// follows the system's ANSI code page. Elsewhere (native tests and tools)
+// they are stand-ins that give the same results under code page 932.
+#pragma once
+
+#include <cstdint>
+
+#if defined(_WIN32)
+
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#define TOLVIK_STDCALL __stdcall
+
+namespace sys {
+
+// True when b starts a double-byte character of the ANSI code page.
+inline bool is_lead_byte(char b) noexcept {
+    return IsDBCSLeadByte(static_cast<BYTE>(b)) != FALSE;
+}
+
+// Writes value as signed decimal ("%d") and a zero byte into out, which holds
+// at least 12 bytes. Returns the number of digits and signs written.
+inline int format_decimal(char* out, std::int32_t value) noexcept {
+    return wsprintfA(out, "%d", static_cast<int>(value));
+}
+
+// Copies the zero-terminated text src, with its zero, to dst.
+inline void copy_text(char* dst, const char* src) noexcept {
+    lstrcpyA(dst, src);
+}
+
+}  // namespace sys
+
+#else
+
+#include <charconv>
+
+#define TOLVIK_STDCALL
+
+namespace sys {
+
+// Lead bytes of code page 932 (Shift-JIS): 0x81-0x9F and 0xE0-0xFC.
+inline bool is_lead_byte(char b) noexcept {
+    const auto u = static_cast<unsigned char>(b);
+    return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
+}
+
+inline int format_decimal(char* out, std::int32_t value) noexcept {
+    const auto end = std::to_chars(out, out + 11, value).ptr;
+    *end = '\0';
+    return static_cast<int>(end - out);
+}
+
+inline void copy_text(char* dst, const char* src) noexcept {
+    while ((*dst++ = *src++) != '\0') {
+    }
+}
+
+}  // namespace sys
+
+#endif

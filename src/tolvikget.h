@@ -1,0 +1,78 @@
+// tolvik's lookup: the month-row table, the text helpers that split its rows,
+// and getroku, the function the host calls.
+//
+// Texts are bytes in code page 932 (Shift-JIS). A character is one byte, or
+// two when the first is a lead byte. Positions count from 1. Helpers return
+// views into the text they were given, so a call takes nothing from the heap.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "hspdllh4.h"
+#include "platform.h"
+
+// ---- The month-row table ----------------------------------------------------
+
+// One month's rokuyo codes as text: "YYYY,M,ccc...c", the year, the month
+// without a leading zero and 31 code digits '0'-'5', digit d for day d.
+// Digits past the month's last day are filler. Plain ASCII, 38 or 39 bytes.
+using monthrow = std::string_view;
+
+inline constexpr int first_year = 1994;
+inline constexpr int last_year = 2020;
+inline constexpr int row_count = (last_year - first_year + 1) * 12;
+
+// The rows from January 1994 to December 2020; the row of year Y, month M is
+// entry (Y - 1994) * 12 + (M - 1). Constant data, complete at load.
+extern const std::array<monthrow, row_count> monthtbl;
+
+// ---- Text helpers ------------------------------------------------------------
+
+// s without its leading and trailing blank bytes (0x00 to 0x20).
+std::string_view trimstr(std::string_view s) noexcept;
+
+// Characters start to start+count-1 of s (start >= 1, count >= 1), or the
+// empty text past the last character. A lead byte that ends s stands alone.
+std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t count) noexcept;
+
+// The number of characters of s equal to the single-byte character ch. A byte
+// equal to ch that is the trail byte of a double-byte character is no match.
+std::int32_t countchar(char ch, std::string_view s) noexcept;
+
+// The index-th field of s between delimiters ch, from 1, trimmed; the empty
+// text when index is 0 or s has fewer fields. ch must never be a trail byte
+// (',' never is): delimiters are counted by character, found by byte.
+std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noexcept;
+
+// A number's decimal text, held by value: at most 11 bytes ("-2147483648").
+struct numtext {
+    char bytes[20];
+    int size;
+    constexpr operator std::string_view() const noexcept { return {bytes, static_cast<std::size_t>(size)}; }
+};
+
+// value in signed decimal: a leading '-' for negatives, no leading zeros.
+numtext numtostr(std::int32_t value) noexcept;
+
+// ---- The entry ---------------------------------------------------------------
+
+// The day names written into the host's buffer, code page 932, 4 bytes each
+// and a zero: entry c for code c, and entry 6 for a day without a code.
+inline constexpr const char* dayname[7] = {
+    "\x90\xE6\x8F\x9F",  // 先勝 sensho, code 0
+    "\x97\x46\x88\xF8",  // 友引 tomobiki, code 1
+    "\x90\xE6\x95\x89",  // 先負 senbu, code 2
+    "\x95\xA7\x96\xC5",  // 仏滅 butsumetsu, code 3
+    "\x91\xE5\x88\xC0",  // 大安 taian, code 4
+    "\x90\xD4\x8C\xFB",  // 赤口 shakko, code 5
+    "\x95\x73\x96\xBE",  // 不明 fumei, no code
+};
+
+// Sets var->type to 2, and for 1994 <= year <= 2020, 1 <= month <= 12 and
+// 1 <= day <= 31 writes the day's name (5 bytes with the zero) to var->data
+// and returns 0. Otherwise returns -1 and leaves the buffer as it was. Days
+// the month lacks get the row's filler. var and var->data must be valid.
+extern "C" std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
+                                               std::int32_t day) noexcept;

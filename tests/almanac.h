@@ -1,0 +1,70 @@
+// Expected rokuyo codes, worked out apart from the module's table code: from
+// a count of days and the latest first day of a lunisolar month on or before
+// the date, the code is that day's restart code plus the days since, mod 6.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lunarmonths.h"
+
+namespace almanac {
+
+// Days since 1970-01-01 of a Gregorian date (Howard Hinnant's days_from_civil).
+inline int days_from_civil(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+inline int month_length(int y, int m) {
+    return days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - days_from_civil(y, m, 1);
+}
+
+struct start {
+    int day;   // days since 1970-01-01
+    int code;  // the code the day restarts at
+};
+
+// Every first day of a lunisolar month in the list, in order.
+inline const std::vector<start>& starts() {
+    static const std::vector<start> all = [] {
+        std::vector<start> out;
+        for (std::string_view line : lunar_month_starts) {
+            const int year = std::stoi(std::string(line.substr(0, 4)));
+            for (std::size_t at = line.find(' '); at != std::string_view::npos; at = line.find(' ', at + 1)) {
+                const std::string entry(line.substr(at + 1, 7));  // "MM-DD:c"
+                out.push_back({days_from_civil(year, std::stoi(entry.substr(0, 2)), std::stoi(entry.substr(3, 2))),
+                               std::stoi(entry.substr(6, 1))});
+            }
+        }
+        return out;
+    }();
+    return all;
+}
+
+// The code of a real date from 1994-01-01 to 2020-12-31.
+inline int code_of_date(int y, int m, int d) {
+    const int day = days_from_civil(y, m, d);
+    start latest{days_from_civil(1994, 1, 1), first_covered_code};
+    for (const start& s : starts()) {
+        if (s.day <= day) latest = s;
+    }
+    return (latest.code + (day - latest.day)) % 6;
+}
+
+// The code at position d (1-31) of the row for year y, month m: the date's
+// own code, or for a day the month lacks the filler that runs on from its
+// last day (February 1995's filler: 1 to 3 March 1995).
+inline int expected_code(int y, int m, int d) {
+    const int n = month_length(y, m);
+    if (d <= n) return code_of_date(y, m, d);
+    if (y == 1995 && m == 2) return code_of_date(1995, 3, d - n);
+    return (code_of_date(y, m, n) + (d - n)) % 6;
+}
+
+}  // namespace almanac
