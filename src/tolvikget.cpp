@@ -99,6 +99,10 @@ namespace {
 
 constexpr bool is_blank(char b) { return static_cast<unsigned char>(b) <= 0x20; }
 
+// Bytes from to from+n-1 (from 0) of s, which holds them. Unlike substr, it
+// has no out-of-range path, so no exception code comes into the module.
+constexpr std::string_view bytes(std::string_view s, std::size_t from, std::size_t n) { return {s.data() + from, n}; }
+
 // The number of characters of s equal to ch, counted until `enough` are found.
 std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexcept {
     std::int32_t n = 0;
@@ -119,7 +123,7 @@ std::string_view trimstr(std::string_view s) noexcept {
     while (i < s.size() && is_blank(s[i])) ++i;
     std::size_t j = s.size();
     while (j > i && is_blank(s[j - 1])) --j;
-    return s.substr(i, j - i);
+    return bytes(s, i, j - i);
 }
 
 std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t count) noexcept {
@@ -130,7 +134,7 @@ std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t cou
         if (c == start || (c == 1 && start < 1)) from = p;
         if (sys::is_lead_byte(s[p]) && p + 1 < s.size()) ++p;
     }
-    return from < s.size() ? s.substr(from, p - from) : std::string_view{};
+    return from < s.size() ? bytes(s, from, p - from) : std::string_view{};
 }
 
 std::int32_t countchar(char ch, std::string_view s) noexcept {
@@ -148,8 +152,8 @@ std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noex
             field = trimstr(rest);
             break;
         }
-        field = trimstr(rest.substr(0, at));
-        rest = trimstr(rest.substr(at + 1));
+        field = trimstr(bytes(rest, 0, at));
+        rest = trimstr(bytes(rest, at + 1, rest.size() - at - 1));
     }
     return field;
 }

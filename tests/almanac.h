@@ -11,6 +11,12 @@
 
 namespace almanac {
 
+// The name of each code in code page 932, with its zero: 先勝 友引 先負 仏滅 大安 赤口.
+inline constexpr char name[6][5] = {
+    "\x90\xE6\x8F\x9F", "\x97\x46\x88\xF8", "\x90\xE6\x95\x89",
+    "\x95\xA7\x96\xC5", "\x91\xE5\x88\xC0", "\x90\xD4\x8C\xFB",
+};
+
 // Days since 1970-01-01 of a Gregorian date (Howard Hinnant's days_from_civil).
 inline int days_from_civil(int y, int m, int d) {
     y -= m <= 2;

@@ -69,7 +69,7 @@ TEST(Getroku, WritesFiveBytesForEveryPositionOfEveryMonth) {
                 host_variable v;
                 ASSERT_EQ(v.ask(y, m, d), 0);
                 const int code = almanac::expected_code(y, m, d);
-                ASSERT_EQ(std::memcmp(v.buffer, dayname[code], 5), 0) << y << "-" << m << "-" << d;
+                ASSERT_EQ(std::memcmp(v.buffer, almanac::name[code], 5), 0) << y << "-" << m << "-" << d;
                 ASSERT_TRUE(v.untouched_from(5)) << y << "-" << m << "-" << d;
                 ASSERT_TRUE(v.host_part_untouched());
                 ASSERT_EQ(v.var.type, 2);

@@ -1,0 +1,124 @@
+// tolvik-host: a small host of our own for tolvik.dll. It loads the module
+// the way the HSP host does (LoadLibrary, then GetProcAddress by the
+// decorated name), passes the host's variable record and prints the answer.
+//
+//   tolvik-host YEAR MONTH DAY   the day's rokuyo name
+//   tolvik-host YEAR MONTH       the month as a calendar, each day named
+//
+// Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "hspdllh4.h"
+
+namespace {
+
+using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+
+// Writes text to standard output: as it is to a console, whose code page the
+// system handles, and as UTF-8 to a pipe, a file or a terminal under Wine.
+void print(const std::wstring& text) {
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    DWORD written = 0;
+    if (GetConsoleMode(out, &mode)) {
+        WriteConsoleW(out, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+// A code page 932 text as UTF-16.
+std::wstring from_cp932(const char* text) {
+    wchar_t wide[64] = {};
+    MultiByteToWideChar(932, 0, text, -1, wide, 63);
+    return wide;
+}
+
+std::wstring number(int value, int width = 0) {
+    wchar_t text[16];
+    swprintf(text, 16, L"%0*d", width, value);
+    return text;
+}
+
+// Days since 1970-01-01 of a Gregorian date (Howard Hinnant's days_from_civil).
+int days_from_civil(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
+}
+
+// A script's string variable: the record the host passes, and its buffer.
+struct script_text {
+    char buffer[64] = {};
+    hostvar var{};
+    script_text() { var.data = buffer; }
+};
+
+bool parse(const char* arg, std::int32_t& value) {
+    char* end = nullptr;
+    const long long parsed = std::strtoll(arg, &end, 10);
+    if (end == arg || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+    value = static_cast<std::int32_t>(parsed);
+    return true;
+}
+
+int out_of_range(std::int32_t y, std::int32_t m, std::int32_t d) {
+    print(number(y) + L"-" + number(m, 2) + (d ? L"-" + number(d, 2) : L"") +
+          L" is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31.\n");
+    return 1;
+}
+
+int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
+    script_text s;
+    if (getroku(&s.var, y, m, d) != 0) return out_of_range(y, m, d);
+    print(number(y, 4) + L"-" + number(m, 2) + L"-" + number(d, 2) + L" " + from_cp932(s.buffer) + L"\n");
+    return 0;
+}
+
+int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
+    script_text probe;
+    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(y, m, 0);
+    const int first = days_from_civil(y, m, 1);
+    const int length = days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - first;
+    const int weekday = (first + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
+
+    std::wstring page = L"            " + number(y) + L"年" + number(m) + L"月\n";
+    for (const wchar_t* name : {L"日", L"月", L"火", L"水", L"木", L"金", L"土"}) page += L"   " + std::wstring(name) + L"   ";
+    page += L"\n" + std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
+    for (int d = 1; d <= length; ++d) {
+        script_text s;
+        getroku(&s.var, y, m, d);
+        page += (d < 10 ? L" " : L"") + number(d) + L" " + from_cp932(s.buffer) + L" ";
+        if ((weekday + d) % 7 == 0 || d == length) page += L"\n";
+    }
+    print(page);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::int32_t y = 0, m = 0, d = 0;
+    if ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) || (argc == 4 && !parse(argv[3], d))) {
+        print(L"usage: tolvik-host YEAR MONTH [DAY]\n");
+        return 2;
+    }
+    const HMODULE module = LoadLibraryA("tolvik.dll");
+    const auto getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
+    if (getroku == nullptr) {
+        print(L"tolvik-host: cannot load _getroku@16 from tolvik.dll\n");
+        return 3;
+    }
+    return argc == 4 ? show_day(getroku, y, m, d) : show_month(getroku, y, m);
+}

@@ -1,0 +1,70 @@
+"""The built tolvik.dll as a file: what a host and Windows read from it.
+
+Usage: /usr/bin/python3 dll_file_test.py PATH-TO-tolvik.dll
+"""
+import sys
+import unittest
+
+import pefile
+
+DLL = sys.argv.pop(1) if len(sys.argv) > 1 else "dist/tolvik.dll"
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "msvcrt.dll"}
+
+
+class DllFile(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.pe = pefile.PE(DLL)
+
+    def test_is_a_32_bit_windows_dll(self):
+        self.assertEqual(self.pe.OPTIONAL_HEADER.Magic, 0x10B)  # PE32
+        self.assertEqual(self.pe.FILE_HEADER.Machine, 0x14C)  # i386
+        self.assertTrue(self.pe.FILE_HEADER.Characteristics & 0x2000)  # IMAGE_FILE_DLL
+
+    def test_exports_getroku_alone(self):
+        exports = self.pe.DIRECTORY_ENTRY_EXPORT
+        self.assertEqual(self.pe.get_string_at_rva(exports.struct.Name), b"tolvik.dll")
+        self.assertEqual(exports.struct.Base, 1)
+        self.assertEqual(exports.struct.NumberOfFunctions, 1)
+        self.assertEqual(exports.struct.NumberOfNames, 1)
+        self.assertEqual([(s.ordinal, s.name, s.forwarder) for s in exports.symbols], [(1, b"_getroku@16", None)])
+
+    def test_imports_only_system_dlls(self):
+        imports = {entry.dll.decode().lower(): {i.name for i in entry.imports} for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
+        self.assertLessEqual(set(imports), SYSTEM_DLLS)
+        self.assertIn(b"IsDBCSLeadByte", imports["kernel32.dll"])
+        self.assertIn(b"lstrcpyA", imports["kernel32.dll"])
+        self.assertIn(b"wsprintfA", imports["user32.dll"])
+
+    def test_version_block(self):
+        fixed = self.pe.VS_FIXEDFILEINFO[0]
+        self.assertEqual((fixed.FileVersionMS, fixed.FileVersionLS), (0x00010000, 0x00000000))
+        self.assertEqual((fixed.ProductVersionMS, fixed.ProductVersionLS), (0x00010000, 0x00000000))
+        self.assertEqual(fixed.FileType, 2)  # VFT_DLL
+        tables, translations = [], []
+        for info in self.pe.FileInfo[0]:
+            tables += getattr(info, "StringTable", [])
+            translations += [var.entry for var in getattr(info, "Var", [])]
+        self.assertEqual([t.LangID for t in tables], [b"041103A4"])
+        self.assertEqual(
+            {k.decode(): v.decode() for k, v in tables[0].entries.items()},
+            {
+                "Comments": "",
+                "FileDescription": "HSP拡張プラグイン",
+                "FileVersion": "1.0.0.0",
+                "InternalName": "Tolvik.dll",
+                "LegalTrademarks": "",
+                "OriginalFilename": "Tolvik.dll for HSP",
+                "ProductName": "",
+                "ProductVersion": "1.0.0.0",
+            },
+        )
+        self.assertEqual(translations, [{b"Translation": "0x0411 0x03a4"}])
+
+    def test_carries_no_time_stamp(self):
+        self.assertEqual(self.pe.FILE_HEADER.TimeDateStamp, 0)
+        self.assertEqual(self.pe.DIRECTORY_ENTRY_EXPORT.struct.TimeDateStamp, 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

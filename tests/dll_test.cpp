@@ -1,0 +1,123 @@
+// tolvik.dll through the Windows loader, as the host uses it: LoadLibrary,
+// GetProcAddress by the decorated name, a record and a buffer of the host's.
+// Usage: dll_test PATH-TO-tolvik.dll [GoogleTest flags]
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "almanac.h"
+#include "hspdllh4.h"
+
+namespace {
+
+using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+
+const char* dll_path = "tolvik.dll";
+HMODULE module = nullptr;
+getroku_fn getroku = nullptr;
+
+constexpr char canary = '\xCC';
+
+class Dll : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        module = LoadLibraryA(dll_path);
+        ASSERT_NE(module, nullptr) << "cannot load " << dll_path << ", error " << GetLastError();
+        getroku = reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16")));
+        ASSERT_NE(getroku, nullptr);
+    }
+};
+
+TEST_F(Dll, ExportsOneNameOnly) {
+    EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(1))), reinterpret_cast<void*>(getroku));
+    EXPECT_EQ(GetProcAddress(module, "getroku"), nullptr);
+    EXPECT_EQ(GetProcAddress(module, "getroku@16"), nullptr);
+    EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(2)), nullptr);
+}
+
+TEST_F(Dll, AnswersEveryPositionOfEveryMonth) {
+    for (int y = 1994; y <= 2020; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= 31; ++d) {
+                char buffer[16];
+                std::fill(std::begin(buffer), std::end(buffer), canary);
+                hostvar var{};
+                var.type = 0;
+                var.data = buffer;
+                ASSERT_EQ(getroku(&var, y, m, d), 0) << y << "-" << m << "-" << d;
+                ASSERT_EQ(var.type, 2);
+                ASSERT_EQ(std::memcmp(buffer, almanac::name[almanac::expected_code(y, m, d)], 5), 0)
+                    << y << "-" << m << "-" << d;
+                ASSERT_TRUE(std::all_of(buffer + 5, std::end(buffer), [](char b) { return b == canary; }));
+            }
+        }
+    }
+}
+
+TEST_F(Dll, RefusesDatesOutOfRange) {
+    const std::int32_t dates[][3] = {
+        {1993, 12, 31}, {2021, 1, 1},  {2000, 0, 1},         {2000, 13, 1},        {2000, 1, 0},
+        {2000, 1, 32},  {-1, -1, -1},  {INT32_MIN, 1, 1},    {INT32_MAX, 1, 1},    {2000, INT32_MIN, 1},
+        {2000, INT32_MAX, 1}, {2000, 1, INT32_MIN}, {2000, 1, INT32_MAX},
+    };
+    for (const auto& date : dates) {
+        char buffer[16];
+        std::fill(std::begin(buffer), std::end(buffer), canary);
+        hostvar var{};
+        var.type = 4;
+        var.data = buffer;
+        EXPECT_EQ(getroku(&var, date[0], date[1], date[2]), -1) << date[0] << "-" << date[1] << "-" << date[2];
+        EXPECT_EQ(var.type, 2);
+        EXPECT_TRUE(std::all_of(std::begin(buffer), std::end(buffer), [](char b) { return b == canary; }));
+    }
+}
+
+// lstrcpyA swallows the access violations it causes, so count them all.
+LONG faults = 0;
+LONG CALLBACK count_fault(EXCEPTION_POINTERS* info) {
+    if (info->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) InterlockedIncrement(&faults);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+// A five-byte buffer and the record's head each end where a no-access page
+// begins: the module must write five bytes and read nothing past `data`.
+TEST_F(Dll, StaysWithinFiveBytesAndTheRecordsHead) {
+    SYSTEM_INFO system;
+    GetSystemInfo(&system);
+    const DWORD page = system.dwPageSize;
+    auto* pages = static_cast<char*>(VirtualAlloc(nullptr, 4 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    ASSERT_NE(pages, nullptr);
+    DWORD old = 0;
+    ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &old));
+    ASSERT_TRUE(VirtualProtect(pages + 3 * page, page, PAGE_NOACCESS, &old));
+    char* buffer = pages + page - 5;
+    auto* var = reinterpret_cast<hostvar*>(pages + 3 * page - (offsetof(hostvar, data) + sizeof(char*)));
+    var->data = buffer;
+
+    faults = 0;
+    void* handler = AddVectoredExceptionHandler(1, count_fault);
+    for (int y = 1994; y <= 2020; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= 31; ++d) {
+                ASSERT_EQ(getroku(var, y, m, d), 0);
+                ASSERT_EQ(std::memcmp(buffer, almanac::name[almanac::expected_code(y, m, d)], 5), 0);
+            }
+        }
+    }
+    RemoveVectoredExceptionHandler(handler);
+    EXPECT_EQ(faults, 0);
+    VirtualFree(pages, 0, MEM_RELEASE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) dll_path = argv[1];
+    return RUN_ALL_TESTS();
+}
