@@ -4,21 +4,13 @@
 //
 //   tolvik-host YEAR MONTH DAY   the day's rokuyo name
 //   tolvik-host YEAR MONTH       the month as a calendar, each day named
+//   tolvik-host --time [SECONDS] the timing mode (timing.cpp)
 //
 // Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
-#include "hspdllh4.h"
-
-namespace {
-
-using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+#include "host.h"
 
 // Writes text to standard output: as it is to a console, whose code page the
 // system handles, and as UTF-8 to a pipe, a file or a terminal under Wine.
@@ -35,6 +27,8 @@ void print(const std::wstring& text) {
     WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
+
+namespace {
 
 // A code page 932 text as UTF-16.
 std::wstring from_cp932(const char* text) {
@@ -109,9 +103,13 @@ int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool timing = argc >= 2 && std::string(argv[1]) == "--time";
+    const double seconds = timing && argc == 3 ? std::atof(argv[2]) : 1.0;
     std::int32_t y = 0, m = 0, d = 0;
-    if ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) || (argc == 4 && !parse(argv[3], d))) {
-        print(L"usage: tolvik-host YEAR MONTH [DAY]\n");
+    if (timing ? (argc > 3 || seconds <= 0)
+               : ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) ||
+                  (argc == 4 && !parse(argv[3], d)))) {
+        print(L"usage: tolvik-host YEAR MONTH [DAY]\n       tolvik-host --time [SECONDS]\n");
         return 2;
     }
     const HMODULE module = LoadLibraryA("tolvik.dll");
@@ -120,5 +118,6 @@ int main(int argc, char** argv) {
         print(L"tolvik-host: cannot load _getroku@16 from tolvik.dll\n");
         return 3;
     }
+    if (timing) return run_timing(getroku, seconds);
     return argc == 4 ? show_day(getroku, y, m, d) : show_month(getroku, y, m);
 }
