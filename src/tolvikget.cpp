@@ -21,16 +21,32 @@ constexpr int digits_at(std::string_view s, std::size_t at, std::size_t n) {
     return value;
 }
 
-// The code that day d of month m of year y restarts at, or -1 when it is not
-// the first day of a lunisolar month. Reads the year's almanac line, whose
-// entries "MM-DD:c" stand 8 bytes apart after the year and a blank.
-constexpr int restart_code(int y, int m, int d) {
-    const std::string_view line = lunar_month_starts[y - first_year];
-    for (std::size_t at = 5; at + 7 <= line.size(); at += 8) {
-        if (digits_at(line, at, 2) == m && digits_at(line, at + 3, 2) == d) return digits_at(line, at + 6, 1);
+// A first day of a lunisolar month and the code it restarts at.
+struct first_day {
+    int y, m, d, code;
+};
+
+// The almanac's entries "MM-DD:c" stand 8 bytes apart after the year and a blank.
+constexpr std::size_t entries_in(std::string_view line) { return (line.size() - 4) / 8; }
+
+constexpr std::size_t first_day_count = [] {
+    std::size_t n = 0;
+    for (std::string_view line : lunar_month_starts) n += entries_in(line);
+    return n;
+}();
+
+// Every first day in the almanac, in order.
+constexpr std::array<first_day, first_day_count> first_days = [] {
+    std::array<first_day, first_day_count> days{};
+    std::size_t n = 0;
+    for (std::string_view line : lunar_month_starts) {
+        for (std::size_t k = 0, at = 5; k < entries_in(line); ++k, at += 8) {
+            days[n++] = {digits_at(line, 0, 4), digits_at(line, at, 2), digits_at(line, at + 3, 2),
+                         digits_at(line, at + 6, 1)};
+        }
     }
-    return -1;
-}
+    return days;
+}();
 
 // A row's bytes, without a terminator of its own.
 struct rowtext {
@@ -49,7 +65,8 @@ constexpr void put_number(rowtext& row, int value) {
 // Walks the codes day by day from 1 January 1994 and writes every row.
 constexpr std::array<rowtext, row_count> make_rows() {
     std::array<rowtext, row_count> rows{};
-    int code = first_covered_code;
+    int code = (first_covered_code + 5) % 6;  // 31 December 1993's, so 1 January 1994 steps to its own
+    std::size_t next_first = 0;               // the next entry of first_days
     for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {
             rowtext& row = rows[(y - first_year) * 12 + (m - 1)];
@@ -59,10 +76,9 @@ constexpr std::array<rowtext, row_count> make_rows() {
             row.bytes[row.size++] = ',';
             const int n = days_in_month(y, m);
             for (int d = 1; d <= n; ++d) {
-                if (y != first_year || m != 1 || d != 1) {
-                    const int restart = restart_code(y, m, d);
-                    code = restart >= 0 ? restart : (code + 1) % 6;
-                }
+                const bool restarts = next_first < first_days.size() && first_days[next_first].y == y &&
+                                      first_days[next_first].m == m && first_days[next_first].d == d;
+                code = restarts ? first_days[next_first++].code : (code + 1) % 6;
                 row.bytes[row.size++] = static_cast<char>('0' + code);
             }
             for (int d = n + 1, filler = code; d <= 31; ++d) {
