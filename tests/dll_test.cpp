@@ -12,6 +12,7 @@
 
 #include "almanac.h"
 #include "hspdllh4.h"
+#include "sweep.h"
 
 namespace {
 
@@ -75,6 +76,12 @@ TEST_F(Dll, RefusesDatesOutOfRange) {
         EXPECT_EQ(var.type, 2);
         EXPECT_TRUE(std::all_of(std::begin(buffer), std::end(buffer), [](char b) { return b == canary; }));
     }
+}
+
+// Calls share nothing but the read-only table: 16 threads at once, every
+// answer right.
+TEST_F(Dll, ManyThreadsGetEveryAnswerRight) {
+    EXPECT_EQ(sweep::wrong_answers(getroku, 16, 3), 0);
 }
 
 // lstrcpyA swallows the access violations it causes, so count them all.
