@@ -54,6 +54,9 @@ struct rowtext {
     std::size_t size;
 };
 
+// The code digit of day position d (1-31) of a complete row.
+constexpr char& code_at(rowtext& row, std::size_t d) { return row.bytes[row.size - 31 + (d - 1)]; }
+
 // Appends the decimal digits of a positive value.
 constexpr void put_number(rowtext& row, int value) {
     char digits[4] = {};
@@ -89,11 +92,9 @@ constexpr std::array<rowtext, row_count> make_rows() {
     }
     // The exception's filler holds the first days of the next month instead.
     rowtext& exception = rows[(filler_exception_year - first_year) * 12 + (filler_exception_month - 1)];
-    const rowtext& next = rows[(filler_exception_year - first_year) * 12 + filler_exception_month];
+    rowtext& next_month = rows[(filler_exception_year - first_year) * 12 + filler_exception_month];
     const std::size_t days = static_cast<std::size_t>(days_in_month(filler_exception_year, filler_exception_month));
-    for (std::size_t d = days + 1; d <= 31; ++d) {
-        exception.bytes[exception.size - 32 + d] = next.bytes[next.size - 32 + (d - days)];
-    }
+    for (std::size_t d = days + 1; d <= 31; ++d) code_at(exception, d) = code_at(next_month, d - days);
     return rows;
 }
 
@@ -194,7 +195,9 @@ extern "C" std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, 
     const std::string_view f2 = getfield(',', 2, row);
     const std::string_view f3 = getfield(',', 3, row);
 
-    // The answer: the day's name, or the row's byte itself if it is no code.
+    // The answer: the day's name; the row's byte itself if it is no code; the
+    // fallback name if the row is not the month asked for or has no such day.
+    // With this table every in-range call gets one of the six names.
     const char* answer = dayname[6];
     char odd_byte[2] = {};
     if (f1 == std::string_view(year_text) && f2 == std::string_view(month_text) &&
