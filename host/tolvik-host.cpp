@@ -52,6 +52,10 @@ int days_from_civil(int y, int m, int d) {
     return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
 }
 
+int month_length(int y, int m) {
+    return days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - days_from_civil(y, m, 1);
+}
+
 // A script's string variable: the record the host passes, and its buffer.
 struct script_text {
     char buffer[64] = {};
@@ -76,7 +80,9 @@ int out_of_range(std::int32_t y, std::int32_t m, std::int32_t d) {
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
     script_text s;
     if (getroku(&s.var, y, m, d) != 0) return out_of_range(y, m, d);
-    print(number(y, 4) + L"-" + number(m, 2) + L"-" + number(d, 2) + L" " + from_cp932(s.buffer) + L"\n");
+    const bool real_day = d <= month_length(y, m);
+    print(number(y, 4) + L"-" + number(m, 2) + L"-" + number(d, 2) + L" " + from_cp932(s.buffer) +
+          (real_day ? L"\n" : L" (no such day: the table's filler answer)\n"));
     return 0;
 }
 
@@ -84,17 +90,22 @@ int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     script_text probe;
     if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(y, m, 0);
     const int first = days_from_civil(y, m, 1);
-    const int length = days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - first;
+    const int length = month_length(y, m);
     const int weekday = (first + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
 
     std::wstring page = L"            " + number(y) + L"年" + number(m) + L"月\n";
+    auto end_line = [&page] {
+        page.erase(page.find_last_not_of(L' ') + 1);
+        page += L"\n";
+    };
     for (const wchar_t* name : {L"日", L"月", L"火", L"水", L"木", L"金", L"土"}) page += L"   " + std::wstring(name) + L"   ";
-    page += L"\n" + std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
+    end_line();
+    page += std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
     for (int d = 1; d <= length; ++d) {
         script_text s;
         getroku(&s.var, y, m, d);
         page += (d < 10 ? L" " : L"") + number(d) + L" " + from_cp932(s.buffer) + L" ";
-        if ((weekday + d) % 7 == 0 || d == length) page += L"\n";
+        if ((weekday + d) % 7 == 0 || d == length) end_line();
     }
     print(page);
     return 0;
