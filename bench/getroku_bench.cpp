@@ -1,8 +1,7 @@
-// The cost of one getroku call over every day position, beside a raw lookup
-// (a precomputed array of answers indexed by date, the same copy into the
-// buffer), measured in the same run and reported as a ratio; and getroku on
-// many threads at once. scripts/bench runs this and the same figures through
-// the real DLL under Wine.
+// The cost of one getroku call over every day position, beside the raw
+// lookup of raw_lookup.h, measured in the same run and reported as a ratio;
+// and getroku on many threads at once. scripts/bench runs this and the same
+// figures through the real DLL under Wine (tolvik-host --time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,45 +11,21 @@
 #include <thread>
 #include <vector>
 
+#include "raw_lookup.h"
 #include "tolvikget.h"
 
 namespace {
 
-struct date {
-    std::int32_t y, m, d;
-};
-
-const std::vector<date>& every_position() {
-    static const std::vector<date> dates = [] {
-        std::vector<date> all;
-        for (int y = 1994; y <= 2020; ++y)
-            for (int m = 1; m <= 12; ++m)
-                for (int d = 1; d <= 31; ++d) all.push_back({y, m, d});
-        return all;
-    }();
-    return dates;
-}
-
-// The raw lookup's array: each position's answer, with its zero.
-char raw_answers[row_count * 31][5];
-
-std::int32_t raw_lookup(hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
-    var->type = 2;
-    if (y < 1994 || y > 2020 || m < 1 || m > 12 || d < 1 || d > 31) return -1;
-    sys::copy_text(var->data, raw_answers[((y - 1994) * 12 + (m - 1)) * 31 + (d - 1)]);
-    return 0;
-}
-
 using lookup_fn = std::int32_t (*)(hostvar*, std::int32_t, std::int32_t, std::int32_t) noexcept;
 
 void run(benchmark::State& state, lookup_fn fn) {
-    const std::vector<date>& dates = every_position();
+    static const std::vector<raw::date> dates = raw::every_position();
     char buffer[64];
     hostvar var{};
     var.data = buffer;
     std::size_t i = static_cast<std::size_t>(state.thread_index()) * 97 % dates.size();
     for (auto _ : state) {
-        const date& t = dates[i];
+        const raw::date& t = dates[i];
         benchmark::DoNotOptimize(fn(&var, t.y, t.m, t.d));
         benchmark::DoNotOptimize(buffer);
         if (++i == dates.size()) i = 0;
@@ -60,7 +35,7 @@ void run(benchmark::State& state, lookup_fn fn) {
 
 // Through a pointer the compiler cannot see through, as a host calls.
 lookup_fn volatile getroku_ptr = getroku;
-lookup_fn volatile raw_ptr = raw_lookup;
+lookup_fn volatile raw_ptr = raw::lookup;
 
 void BM_getroku(benchmark::State& state) { run(state, getroku_ptr); }
 void BM_raw_lookup(benchmark::State& state) { run(state, raw_ptr); }
@@ -88,11 +63,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    for (const date& t : every_position()) {
-        hostvar var{};
-        var.data = raw_answers[((t.y - 1994) * 12 + (t.m - 1)) * 31 + (t.d - 1)];
-        getroku(&var, t.y, t.m, t.d);
-    }
+    raw::fill(getroku);
     benchmark::Initialize(&argc, argv);
     ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,6 +1,5 @@
 // The timing mode of tolvik-host: what a call to the real DLL costs beside a
-// raw lookup (a precomputed array of answers indexed by date and the same
-// copy into the host's buffer), and whether calls on many threads wait on
+// raw lookup (raw_lookup.h), and whether calls on many threads wait on
 // each other. Figures only; the targets are printed beside them.
 #include <algorithm>
 #include <atomic>
@@ -9,32 +8,9 @@
 #include <vector>
 
 #include "host.h"
+#include "raw_lookup.h"
 
 namespace {
-
-struct date {
-    std::int32_t y, m, d;
-};
-
-constexpr int positions = 27 * 12 * 31;  // every day position 1994-2020
-
-// The raw lookup's array: each position's answer, with its zero.
-char raw_answers[positions][5];
-
-std::int32_t __stdcall raw_lookup(hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) {
-    var->type = 2;
-    if (y < 1994 || y > 2020 || m < 1 || m > 12 || d < 1 || d > 31) return -1;
-    lstrcpyA(var->data, raw_answers[((y - 1994) * 12 + (m - 1)) * 31 + (d - 1)]);
-    return 0;
-}
-
-std::vector<date> every_position() {
-    std::vector<date> dates;
-    for (int y = 1994; y <= 2020; ++y)
-        for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= 31; ++d) dates.push_back({y, m, d});
-    return dates;
-}
 
 double now() {
     static LARGE_INTEGER frequency = [] { LARGE_INTEGER f; QueryPerformanceFrequency(&f); return f; }();
@@ -45,20 +21,20 @@ double now() {
 
 // Calls fn over every position, round after round, until stop is set.
 // Returns the number of calls.
-long long call_until(getroku_fn fn, const std::vector<date>& dates, const std::atomic<bool>& stop) {
+long long call_until(getroku_fn fn, const std::vector<raw::date>& dates, const std::atomic<bool>& stop) {
     char buffer[64];
     hostvar var{};
     var.data = buffer;
     long long calls = 0;
     while (!stop.load(std::memory_order_relaxed)) {
-        for (const date& t : dates) fn(&var, t.y, t.m, t.d);
+        for (const raw::date& t : dates) fn(&var, t.y, t.m, t.d);
         calls += static_cast<long long>(dates.size());
     }
     return calls;
 }
 
 // Calls per second of fn on `threads` threads at once, over `seconds`.
-double calls_per_second(getroku_fn fn, const std::vector<date>& dates, int threads, double seconds) {
+double calls_per_second(getroku_fn fn, const std::vector<raw::date>& dates, int threads, double seconds) {
     std::atomic<bool> stop{false};
     std::vector<long long> calls(static_cast<std::size_t>(threads));
     std::vector<std::thread> workers;
@@ -85,19 +61,15 @@ std::wstring figure(const wchar_t* format, T value) {
 }  // namespace
 
 int run_timing(getroku_fn getroku, double seconds) {
-    const std::vector<date> dates = every_position();
-    for (const date& t : dates) {
-        hostvar var{};
-        var.data = raw_answers[((t.y - 1994) * 12 + (t.m - 1)) * 31 + (t.d - 1)];
-        getroku(&var, t.y, t.m, t.d);
-    }
+    const std::vector<raw::date> dates = raw::every_position();
+    raw::fill(getroku);
     // Through a pointer the compiler cannot see through, as getroku is.
-    getroku_fn volatile raw = raw_lookup;
+    getroku_fn volatile raw_lookup = raw::lookup;
 
-    const double dll_ns = 1e9 / calls_per_second(getroku, dates, 1, seconds);
-    const double raw_ns = 1e9 / calls_per_second(raw, dates, 1, seconds);
-    const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     const double one = calls_per_second(getroku, dates, 1, seconds);
+    const double dll_ns = 1e9 / one;
+    const double raw_ns = 1e9 / calls_per_second(raw_lookup, dates, 1, seconds);
+    const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     const double many = calls_per_second(getroku, dates, threads, seconds);
 
     print(L"one call, over all " + std::to_wstring(dates.size()) + L" day positions:\n" +
