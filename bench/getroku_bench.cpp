@@ -1,12 +1,14 @@
 // The cost of one getroku call over every day position, beside the raw
 // lookup of raw_lookup.h, measured in the same run and reported as a ratio;
 // and getroku on many threads at once. scripts/bench runs this and the same
-// figures through the real DLL under Wine (tolvik-host --time).
+// figures through the real DLL under Wine (tolvik-bench).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +21,7 @@ namespace {
 using lookup_fn = std::int32_t (*)(hostvar*, std::int32_t, std::int32_t, std::int32_t) noexcept;
 
 void run(benchmark::State& state, lookup_fn fn) {
-    static const std::vector<raw::date> dates = raw::every_position();
+    static const std::vector<raw::date> dates = raw::every_position(first_year, last_year);
     char buffer[64];
     hostvar var{};
     var.data = buffer;
@@ -35,7 +37,8 @@ void run(benchmark::State& state, lookup_fn fn) {
 
 // Through a pointer the compiler cannot see through, as a host calls.
 lookup_fn volatile getroku_ptr = getroku;
-lookup_fn volatile raw_ptr = raw::lookup;
+using raw_lookup = raw::lookup_of<first_year, last_year>;
+lookup_fn volatile raw_ptr = raw_lookup::lookup;
 
 void BM_getroku(benchmark::State& state) { run(state, getroku_ptr); }
 void BM_raw_lookup(benchmark::State& state) { run(state, raw_ptr); }
@@ -51,6 +54,21 @@ class ratio_reporter : public benchmark::ConsoleReporter {
 public:
     ratio_reporter() : ConsoleReporter(OO_Tabular) {}
     std::map<std::string, double> items_per_second;
+    // The context without the warning that Debian's library prints about its
+    // own build ("Library was built as DEBUG"): it concerns the library's
+    // code, not the code timed here, which is built with -O2.
+    bool ReportContext(const Context& context) override {
+        std::ostringstream text;
+        std::ostream* const err = &GetErrorStream();
+        SetErrorStream(&text);
+        const bool ok = ConsoleReporter::ReportContext(context);
+        SetErrorStream(err);
+        std::istringstream lines(text.str());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find("Library was built as DEBUG") == std::string::npos) *err << line << '\n';
+        }
+        return ok;
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -63,7 +81,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    raw::fill(getroku);
+    raw_lookup::fill(getroku);
     benchmark::Initialize(&argc, argv);
     ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -71,7 +89,7 @@ int main(int argc, char** argv) {
     auto& ips = reporter.items_per_second;
     const std::string many = "BM_getroku/real_time/threads:" + std::to_string(threads);
     if (ips.count("BM_getroku") && ips.count("BM_raw_lookup")) {
-        std::printf("getroku / raw lookup: %.1f times the cost (target: at most 25)\n",
+        std::printf("getroku / raw lookup: %.1f times the cost (target: at most 10)\n",
                     ips["BM_raw_lookup"] / ips["BM_getroku"]);
     }
     if (ips.count("BM_getroku/real_time/threads:1") && ips.count(many)) {

@@ -1,13 +1,15 @@
-// The baseline that both timings (the native benchmark and tolvik-host
-// --time) measure getroku against: a raw lookup, a precomputed array of
-// answers indexed by date, with the same copy into the host's buffer.
+// The floor that both timings (bench/getroku_bench natively, tolvik-bench
+// through the DLL under Wine) measure getroku against: a raw lookup with
+// getroku's contract and nothing else. An array of codes indexed by date, the
+// type-code store, the same range check and a plain five-byte store; no
+// system call, no text handling.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "hspdllh4.h"
-#include "platform.h"
 
 namespace raw {
 
@@ -15,38 +17,53 @@ struct date {
     std::int32_t y, m, d;
 };
 
-// Every day position from 1994 to 2020: days 1 to 31 of every month.
-inline std::vector<date> every_position() {
+// Every day position of the years first to last: days 1 to 31 of every month.
+inline std::vector<date> every_position(int first, int last) {
     std::vector<date> dates;
-    for (int y = 1994; y <= 2020; ++y)
+    for (int y = first; y <= last; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 31; ++d) dates.push_back({y, m, d});
     return dates;
 }
 
-// Each position's answer, with its zero.
-inline char answers[27 * 12 * 31][5];
+// The six names in code page 932, with their zero: 先勝 友引 先負 仏滅 大安 赤口.
+inline constexpr char names[6][5] = {
+    "\x90\xE6\x8F\x9F", "\x97\x46\x88\xF8", "\x90\xE6\x95\x89",
+    "\x95\xA7\x96\xC5", "\x91\xE5\x88\xC0", "\x90\xD4\x8C\xFB",
+};
 
-inline char* answer_of(std::int32_t y, std::int32_t m, std::int32_t d) {
-    return answers[((y - 1994) * 12 + (m - 1)) * 31 + (d - 1)];
-}
+// The raw lookup for the years First to Last.
+template <int First, int Last>
+struct lookup_of {
+    // Each position's code (0-5), at ((y - First) * 12 + (m - 1)) * 31 + (d - 1).
+    static inline unsigned char codes[(Last - First + 1) * 12 * 31];
 
-// Fills the array with the answers that ask(var, y, m, d) writes.
-template <typename Lookup>
-void fill(Lookup ask) {
-    for (const date& t : every_position()) {
-        hostvar var{};
-        var.data = answer_of(t.y, t.m, t.d);
-        ask(&var, t.y, t.m, t.d);
+    // Fills codes from the answers that ask(var, y, m, d) writes.
+    template <typename Lookup>
+    static void fill(Lookup ask) {
+        std::size_t at = 0;
+        for (const date& t : every_position(First, Last)) {
+            char answer[8] = {};
+            hostvar var{};
+            var.data = answer;
+            ask(&var, t.y, t.m, t.d);
+            unsigned char code = 0;
+            while (code < 5 && std::memcmp(answer, names[code], 5) != 0) ++code;
+            codes[at++] = code;
+        }
     }
-}
 
-// getroku's contract, answered from the array.
-inline std::int32_t TOLVIK_STDCALL lookup(hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
-    var->type = 2;
-    if (y < 1994 || y > 2020 || m < 1 || m > 12 || d < 1 || d > 31) return -1;
-    sys::copy_text(var->data, answer_of(y, m, d));
-    return 0;
-}
+    // getroku's contract, answered from codes.
+    static std::int32_t
+#if defined(_WIN32)
+        __stdcall
+#endif
+        lookup(hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
+        var->type = 2;
+        if (y < First || y > Last || m < 1 || m > 12 || d < 1 || d > 31) return -1;
+        std::memcpy(var->data, names[codes[((y - First) * 12 + (m - 1)) * 31 + (d - 1)]], 5);
+        return 0;
+    }
+};
 
 }  // namespace raw

@@ -4,18 +4,29 @@
 //
 //   tolvik-host YEAR MONTH DAY   the day's rokuyo name
 //   tolvik-host YEAR MONTH       the month as a calendar, each day named
-//   tolvik-host --time [SECONDS] the timing mode (timing.cpp)
 //
+// Answers go to standard output, usage and errors to standard error.
 // Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "host.h"
+#include "hspdllh4.h"
 
-// Writes text to standard output: as it is to a console, whose code page the
-// system handles, and as UTF-8 to a pipe, a file or a terminal under Wine.
-void print(const std::wstring& text) {
-    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+namespace {
+
+// The export as the host declares it: stdcall, four 32-bit arguments.
+using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+
+// Writes text to standard output or standard error: as it is to a console,
+// whose code page the system handles, and as UTF-8 to a pipe, a file or a
+// terminal under Wine.
+void write(DWORD stream, const std::wstring& text) {
+    const HANDLE out = GetStdHandle(stream);
     DWORD mode = 0;
     DWORD written = 0;
     if (GetConsoleMode(out, &mode)) {
@@ -28,7 +39,8 @@ void print(const std::wstring& text) {
     WriteFile(out, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
-namespace {
+void print(const std::wstring& text) { write(STD_OUTPUT_HANDLE, text); }
+void complain(const std::wstring& text) { write(STD_ERROR_HANDLE, text); }
 
 // A code page 932 text as UTF-16.
 std::wstring from_cp932(const char* text) {
@@ -71,24 +83,27 @@ bool parse(const char* arg, std::int32_t& value) {
     return true;
 }
 
-int out_of_range(std::int32_t y, std::int32_t m, std::int32_t d) {
-    print(number(y) + L"-" + number(m, 2) + (d ? L"-" + number(d, 2) : L"") +
-          L" is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31.\n");
+// The date as asked: YEAR-MM-DD, or YEAR-MM for a month.
+std::wstring date_text(std::int32_t y, std::int32_t m) { return number(y, 4) + L"-" + number(m, 2); }
+std::wstring date_text(std::int32_t y, std::int32_t m, std::int32_t d) { return date_text(y, m) + L"-" + number(d, 2); }
+
+int out_of_range(const std::wstring& date) {
+    complain(date + L" is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31.\n");
     return 1;
 }
 
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
     script_text s;
-    if (getroku(&s.var, y, m, d) != 0) return out_of_range(y, m, d);
+    if (getroku(&s.var, y, m, d) != 0) return out_of_range(date_text(y, m, d));
     const bool real_day = d <= month_length(y, m);
-    print(number(y, 4) + L"-" + number(m, 2) + L"-" + number(d, 2) + L" " + from_cp932(s.buffer) +
+    print(date_text(y, m, d) + L" " + from_cp932(s.buffer) +
           (real_day ? L"\n" : L" (no such day: the table's filler answer)\n"));
     return 0;
 }
 
 int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     script_text probe;
-    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(y, m, 0);
+    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(date_text(y, m));
     const int first = days_from_civil(y, m, 1);
     const int length = month_length(y, m);
     const int weekday = (first + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
@@ -114,21 +129,18 @@ int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool timing = argc >= 2 && std::string(argv[1]) == "--time";
-    const double seconds = timing && argc == 3 ? std::atof(argv[2]) : 1.0;
     std::int32_t y = 0, m = 0, d = 0;
-    if (timing ? (argc > 3 || seconds <= 0)
-               : ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) ||
-                  (argc == 4 && !parse(argv[3], d)))) {
-        print(L"usage: tolvik-host YEAR MONTH [DAY]\n       tolvik-host --time [SECONDS]\n");
+    if ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) || (argc == 4 && !parse(argv[3], d))) {
+        complain(L"usage: tolvik-host YEAR MONTH [DAY]\n"
+                 L"  YEAR MONTH DAY  the day's rokuyo name\n"
+                 L"  YEAR MONTH      the month as a calendar\n");
         return 2;
     }
     const HMODULE module = LoadLibraryA("tolvik.dll");
     const auto getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
     if (getroku == nullptr) {
-        print(L"tolvik-host: cannot load _getroku@16 from tolvik.dll\n");
+        complain(L"tolvik-host: cannot load _getroku@16 from tolvik.dll\n");
         return 3;
     }
-    if (timing) return run_timing(getroku, seconds);
     return argc == 4 ? show_day(getroku, y, m, d) : show_month(getroku, y, m);
 }

@@ -1,7 +1,9 @@
-// The one seam between tolvik's code and the system. On Windows the three
-// calls are the real ones from kernel32 and user32, so the lead-byte test
-// follows the system's ANSI code page. Elsewhere (native tests and tools)
-// they are stand-ins that give the same results under code page 932.
+// The one seam between tolvik's code and the system. On Windows the lead-byte
+// test and the decimal formatter are the real ones from kernel32 and user32,
+// so the lead-byte test follows the system's ANSI code page. Elsewhere
+// (native tests and tools) they are stand-ins that give the same results
+// under code page 932. The answer is copied by a plain copy of our own on
+// both, so a buffer that cannot be written faults into the caller.
 #pragma once
 
 #include <cstdint>
@@ -20,20 +22,18 @@
 
 namespace sys {
 
-// True when b starts a double-byte character of the ANSI code page.
+// True when b starts a double-byte character of the ANSI code page. No lead
+// byte of any Windows code page is below 0x81, so the system is asked only
+// about bytes of 0x80 and above; the results are the system's for every byte.
 inline bool is_lead_byte(char b) noexcept {
-    return IsDBCSLeadByte(static_cast<BYTE>(b)) != FALSE;
+    const auto u = static_cast<unsigned char>(b);
+    return u >= 0x80 && IsDBCSLeadByte(u) != FALSE;
 }
 
 // Writes value as signed decimal ("%d") and a zero byte into out, which holds
 // at least 12 bytes. Returns the number of digits and signs written.
 inline int format_decimal(char* out, std::int32_t value) noexcept {
     return wsprintfA(out, "%d", static_cast<int>(value));
-}
-
-// Copies the zero-terminated text src, with its zero, to dst.
-inline void copy_text(char* dst, const char* src) noexcept {
-    lstrcpyA(dst, src);
 }
 
 }  // namespace sys
@@ -58,11 +58,18 @@ inline int format_decimal(char* out, std::int32_t value) noexcept {
     return static_cast<int>(end - out);
 }
 
+}  // namespace sys
+
+#endif
+
+namespace sys {
+
+// Copies the zero-terminated text src, with its zero, to dst, byte by byte
+// and unguarded: a dst that cannot be written raises the access violation in
+// the caller, where it is not caught.
 inline void copy_text(char* dst, const char* src) noexcept {
     while ((*dst++ = *src++) != '\0') {
     }
 }
 
 }  // namespace sys
-
-#endif

@@ -33,7 +33,6 @@ class DllFile(unittest.TestCase):
         imports = {entry.dll.decode().lower(): {i.name for i in entry.imports} for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
         self.assertLessEqual(set(imports), SYSTEM_DLLS)
         self.assertIn(b"IsDBCSLeadByte", imports["kernel32.dll"])
-        self.assertIn(b"lstrcpyA", imports["kernel32.dll"])
         self.assertIn(b"wsprintfA", imports["user32.dll"])
 
     def test_version_block(self):

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <string>
 
 #include "almanac.h"
 #include "hspdllh4.h"
@@ -84,7 +85,8 @@ TEST_F(Dll, ManyThreadsGetEveryAnswerRight) {
     EXPECT_EQ(sweep::wrong_answers(getroku, 16, 3), 0);
 }
 
-// lstrcpyA swallows the access violations it causes, so count them all.
+// Counts the access violations raised while it is installed: none may be
+// raised and handled out of sight.
 LONG faults = 0;
 LONG CALLBACK count_fault(EXCEPTION_POINTERS* info) {
     if (info->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION) InterlockedIncrement(&faults);
@@ -121,9 +123,76 @@ TEST_F(Dll, StaysWithinFiveBytesAndTheRecordsHead) {
     VirtualFree(pages, 0, MEM_RELEASE);
 }
 
+// A buffer the module cannot write must fault into the caller, not come
+// back as a written answer. Each case runs in a child process of this
+// program ("dll_test --fault CASE DLL"), whose own handler sees the fault
+// and ends the process with a code that tells what it saw.
+enum child_exit : DWORD {
+    fault_as_expected = 70,  // a write fault inside the module, at the address expected
+    other_fault = 71,        // some other exception
+    returned = 72,           // getroku came back
+    no_module = 73,
+};
+
+char* expected_fault_address = nullptr;
+
+LONG CALLBACK end_on_fault(EXCEPTION_POINTERS* info) {
+    const EXCEPTION_RECORD& record = *info->ExceptionRecord;
+    MEMORY_BASIC_INFORMATION where{};
+    VirtualQuery(record.ExceptionAddress, &where, sizeof where);
+    const bool expected = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION && record.NumberParameters >= 2 &&
+                          record.ExceptionInformation[0] == 1 &&  // a write
+                          reinterpret_cast<char*>(record.ExceptionInformation[1]) == expected_fault_address &&
+                          static_cast<HMODULE>(where.AllocationBase) == module;
+    ExitProcess(expected ? fault_as_expected : other_fault);
+}
+
+// The child: "null" passes a record whose data pointer is 0, "short" one
+// whose buffer has 3 writable bytes before a no-access page.
+int run_fault_case(const char* which, const char* path) {
+    module = LoadLibraryA(path);
+    getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
+    if (getroku == nullptr) return no_module;
+    hostvar var{};
+    if (std::strcmp(which, "short") == 0) {
+        SYSTEM_INFO system;
+        GetSystemInfo(&system);
+        auto* pages = static_cast<char*>(VirtualAlloc(nullptr, 2 * system.dwPageSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+        DWORD old = 0;
+        VirtualProtect(pages + system.dwPageSize, system.dwPageSize, PAGE_NOACCESS, &old);
+        var.data = pages + system.dwPageSize - 3;
+        expected_fault_address = pages + system.dwPageSize;
+    }
+    AddVectoredExceptionHandler(1, end_on_fault);
+    getroku(&var, 2000, 1, 1);
+    return returned;
+}
+
+DWORD exit_code_of_case(const char* which) {
+    char self[MAX_PATH];
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string command = std::string("\"") + self + "\" --fault " + which + " \"" + dll_path + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &child)) return 0;
+    WaitForSingleObject(child.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(child.hProcess, &code);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    return code;
+}
+
+TEST_F(Dll, AnUnwritableBufferFaultsIntoTheCaller) {
+    EXPECT_EQ(exit_code_of_case("null"), fault_as_expected) << "a data pointer of 0";
+    EXPECT_EQ(exit_code_of_case("short"), fault_as_expected) << "3 bytes before a no-access page";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--fault") == 0) return run_fault_case(argv[2], argv[3]);
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1) dll_path = argv[1];
     return RUN_ALL_TESTS();

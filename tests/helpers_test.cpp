@@ -115,3 +115,17 @@ TEST(Numtostr, WritesSignedDecimal) {
 }
 
 }  // namespace
+
+#if defined(_WIN32)
+// The module asks the system about lead bytes only for bytes of 0x80 and up:
+// under the ANSI code page (932 in the tests) that gives the system's own
+// answer for every byte, and no DBCS code page has a lead byte below 0x80.
+TEST(LeadByte, AgreesWithTheSystemForEveryByte) {
+    for (int b = 0; b < 256; ++b) {
+        EXPECT_EQ(sys::is_lead_byte(static_cast<char>(b)), IsDBCSLeadByte(static_cast<BYTE>(b)) != FALSE) << b;
+    }
+    for (UINT page : {932u, 936u, 949u, 950u, 1361u}) {
+        for (int b = 0; b < 0x80; ++b) EXPECT_FALSE(IsDBCSLeadByteEx(page, static_cast<BYTE>(b))) << page << " " << b;
+    }
+}
+#endif

@@ -4,37 +4,45 @@ set -uo pipefail
 host=$1
 wine_run=$(dirname "$0")/../scripts/wine-run
 failures=0
+errfile=$(mktemp)
+trap 'rm -f "$errfile"' EXIT
 
-# expect STATUS LINE ARGS...: the host exits with STATUS and prints LINE
-# among its lines.
+# expect STATUS STREAM LINE ARGS...: the host exits with STATUS and prints
+# LINE among its lines on STREAM (out or err), and nothing on the other one.
 expect() {
-  local status=$1 text=$2
-  shift 2
-  local out rc
-  out=$("$wine_run" "$host" "$@" 2>/dev/null)
+  local status=$1 stream=$2 text=$3
+  shift 3
+  local out err rc wanted other
+  out=$("$wine_run" "$host" "$@" 2>"$errfile")
   rc=$?
-  if [ "$rc" -ne "$status" ] || ! grep -qxF -- "$text" <<<"$out"; then
-    echo "FAIL: tolvik-host $*: status $rc (want $status), output:"; echo "$out"
+  err=$(cat "$errfile")
+  if [ "$stream" = out ]; then wanted=$out other=$err; else wanted=$err other=$out; fi
+  if [ "$rc" -ne "$status" ] || ! grep -qxF -- "$text" <<<"$wanted" || [ -n "$other" ]; then
+    echo "FAIL: tolvik-host $*: status $rc (want $status), want on std$stream: $text"
+    echo "stdout:"; echo "$out"; echo "stderr:"; echo "$err"
     failures=$((failures + 1))
   fi
 }
 
-expect 0 "2000-01-01 大安" 2000 1 1
-expect 0 "2020-12-31 先負" 2020 12 31
-expect 0 "2000-02-30 友引 (no such day: the table's filler answer)" 2000 2 30
-expect 0 "            2000年2月" 2000 2
-expect 0 "                 1 先勝  2 友引  3 先負  4 仏滅  5 先勝" 2000 2
-expect 0 "27 大安 28 赤口 29 先勝" 2000 2
-expect 1 "2021-01-01 is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31." 2021 1 1
-expect 1 "2000-13 is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31." 2000 13
-expect 2 "usage: tolvik-host YEAR MONTH [DAY]" 2000
-expect 2 "usage: tolvik-host YEAR MONTH [DAY]" 2000 x 1
+range="is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31."
+expect 0 out "2000-01-01 大安" 2000 1 1
+expect 0 out "2020-12-31 先負" 2020 12 31
+expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" 2000 2 30
+expect 0 out "            2000年2月" 2000 2
+expect 0 out "                 1 先勝  2 友引  3 先負  4 仏滅  5 先勝" 2000 2
+expect 0 out "27 大安 28 赤口 29 先勝" 2000 2
+expect 1 err "2021-01-01 $range" 2021 1 1
+expect 1 err "2000-01-00 $range" 2000 1 0
+expect 1 err "2000-13 $range" 2000 13
+expect 2 err "usage: tolvik-host YEAR MONTH [DAY]" 2000
+expect 2 err "usage: tolvik-host YEAR MONTH [DAY]" 2000 x 1
+expect 2 err "  YEAR MONTH      the month as a calendar" 2000 1 1 1
 
 # Without the module beside it, the host says so.
 alone=$(mktemp -d)
 cp "$host" "$alone/"
 host="$alone/$(basename "$host")"
-expect 3 "tolvik-host: cannot load _getroku@16 from tolvik.dll" 2000 1 1
+expect 3 err "tolvik-host: cannot load _getroku@16 from tolvik.dll" 2000 1 1
 rm -rf "$alone"
 
 echo "$failures failed"

@@ -1,0 +1,119 @@
+// tolvik-bench: what a call to the real tolvik.dll costs beside the raw lookup
+// of raw_lookup.h, and whether calls on many threads wait on each other,
+// measured under Wine (scripts/bench) or on Windows.
+//
+//   tolvik-bench PATH-TO-tolvik.dll [SECONDS]   SECONDS for each figure (default 1)
+//
+// The raw lookup covers the years the module answers: 1994 to 2020, or 1873
+// to 2100 for the wide module.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+#include <vector>
+
+#include "hspdllh4.h"
+#include "raw_lookup.h"
+
+namespace {
+
+using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+
+double now() {
+    static const LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+// Calls fn over every position, round after round, until stop is set.
+// Returns the number of calls.
+long long call_until(getroku_fn fn, const std::vector<raw::date>& dates, const std::atomic<bool>& stop) {
+    char buffer[64];
+    hostvar var{};
+    var.data = buffer;
+    long long calls = 0;
+    while (!stop.load(std::memory_order_relaxed)) {
+        for (const raw::date& t : dates) fn(&var, t.y, t.m, t.d);
+        calls += static_cast<long long>(dates.size());
+    }
+    return calls;
+}
+
+// Calls per second of fn on `threads` threads at once, over `seconds`.
+double calls_per_second(getroku_fn fn, const std::vector<raw::date>& dates, int threads, double seconds) {
+    std::atomic<bool> stop{false};
+    std::vector<long long> calls(static_cast<std::size_t>(threads));
+    std::vector<std::thread> workers;
+    const double start = now();
+    for (int i = 0; i < threads; ++i) {
+        workers.emplace_back([&, i] { calls[static_cast<std::size_t>(i)] = call_until(fn, dates, stop); });
+    }
+    Sleep(static_cast<DWORD>(seconds * 1000));
+    stop = true;
+    for (std::thread& w : workers) w.join();
+    const double elapsed = now() - start;
+    long long total = 0;
+    for (long long c : calls) total += c;
+    return static_cast<double>(total) / elapsed;
+}
+
+// The figures for a module that answers the years First to Last.
+template <int First, int Last>
+void measure(getroku_fn getroku, double seconds) {
+    using raw_lookup = raw::lookup_of<First, Last>;
+    const std::vector<raw::date> dates = raw::every_position(First, Last);
+    raw_lookup::fill(getroku);
+    // Through a pointer the compiler cannot see through, as getroku is.
+    getroku_fn volatile raw_ptr = raw_lookup::lookup;
+
+    const double one = calls_per_second(getroku, dates, 1, seconds);
+    const double dll_ns = 1e9 / one;
+    const double raw_ns = 1e9 / calls_per_second(raw_ptr, dates, 1, seconds);
+    const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    const double many = calls_per_second(getroku, dates, threads, seconds);
+
+    std::printf("one call, over all %zu day positions of %d to %d:\n", dates.size(), First, Last);
+    std::printf("  getroku through the DLL  %8.1f ns\n", dll_ns);
+    std::printf("  raw lookup               %8.1f ns\n", raw_ns);
+    std::printf("  ratio                    %8.1f (target: at most 35)\n", dll_ns / raw_ns);
+    std::printf("calls per second:\n");
+    std::printf("  1 thread                 %8.3g\n", one);
+    std::printf("  %d threads                %8.3g\n", threads, many);
+    std::printf("  scaling                  %8.2f of %d (target: at least %.2f)\n", many / one, threads,
+                0.6 * threads);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double seconds = argc == 3 ? std::atof(argv[2]) : 1.0;
+    if (argc < 2 || argc > 3 || seconds <= 0) {
+        std::fprintf(stderr, "usage: tolvik-bench PATH-TO-tolvik.dll [SECONDS]\n");
+        return 2;
+    }
+    const HMODULE module = LoadLibraryA(argv[1]);
+    const auto getroku =
+        module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
+    if (getroku == nullptr) {
+        std::fprintf(stderr, "tolvik-bench: cannot load _getroku@16 from %s\n", argv[1]);
+        return 3;
+    }
+    char buffer[16];
+    hostvar var{};
+    var.data = buffer;
+    if (getroku(&var, 1873, 1, 1) == 0) {
+        measure<1873, 2100>(getroku, seconds);
+    } else {
+        measure<1994, 2020>(getroku, seconds);
+    }
+    return 0;
+}
