@@ -48,6 +48,31 @@ long long call_until(getroku_fn fn, const std::vector<raw::date>& dates, const s
     return calls;
 }
 
+// The best time of one call of fn, in ns, and the same of raw, over passes
+// through all of dates taken in turn for about `seconds`: on a shared machine
+// the best pass is the one least disturbed, and taking the two in turn gives
+// both the same machine.
+struct best_times {
+    double fn_ns, raw_ns;
+};
+
+best_times best_of_passes(getroku_fn fn, getroku_fn raw, const std::vector<raw::date>& dates, double seconds) {
+    char buffer[64];
+    hostvar var{};
+    var.data = buffer;
+    auto pass = [&](getroku_fn f) {
+        const double start = now();
+        for (const raw::date& t : dates) f(&var, t.y, t.m, t.d);
+        return (now() - start) * 1e9 / static_cast<double>(dates.size());
+    };
+    best_times best{1e9, 1e9};
+    for (const double end = now() + seconds; now() < end;) {
+        best.fn_ns = std::min(best.fn_ns, pass(fn));
+        for (int i = 0; i < 10; ++i) best.raw_ns = std::min(best.raw_ns, pass(raw));
+    }
+    return best;
+}
+
 // Calls per second of fn on `threads` threads at once, over `seconds`.
 double calls_per_second(getroku_fn fn, const std::vector<raw::date>& dates, int threads, double seconds) {
     std::atomic<bool> stop{false};
@@ -75,16 +100,19 @@ void measure(getroku_fn getroku, double seconds) {
     // Through a pointer the compiler cannot see through, as getroku is.
     getroku_fn volatile raw_ptr = raw_lookup::lookup;
 
-    const double one = calls_per_second(getroku, dates, 1, seconds);
-    const double dll_ns = 1e9 / one;
-    const double raw_ns = 1e9 / calls_per_second(raw_ptr, dates, 1, seconds);
+    const best_times best = best_of_passes(getroku, raw_ptr, dates, seconds);
     const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    const double many = calls_per_second(getroku, dates, threads, seconds);
+    // The best of five rounds of each, the two taken in turn.
+    double one = 0, many = 0;
+    for (int round = 0; round < 5; ++round) {
+        one = std::max(one, calls_per_second(getroku, dates, 1, seconds / 5));
+        many = std::max(many, calls_per_second(getroku, dates, threads, seconds / 5));
+    }
 
-    std::printf("one call, over all %zu day positions of %d to %d:\n", dates.size(), First, Last);
-    std::printf("  getroku through the DLL  %8.1f ns\n", dll_ns);
-    std::printf("  raw lookup               %8.1f ns\n", raw_ns);
-    std::printf("  ratio                    %8.1f (target: at most 35)\n", dll_ns / raw_ns);
+    std::printf("one call, the best pass over all %zu day positions of %d to %d:\n", dates.size(), First, Last);
+    std::printf("  getroku through the DLL  %8.1f ns\n", best.fn_ns);
+    std::printf("  raw lookup               %8.1f ns\n", best.raw_ns);
+    std::printf("  ratio                    %8.1f (target: at most 35)\n", best.fn_ns / best.raw_ns);
     std::printf("calls per second:\n");
     std::printf("  1 thread                 %8.3g\n", one);
     std::printf("  %d threads                %8.3g\n", threads, many);

@@ -45,18 +45,25 @@ void BM_raw_lookup(benchmark::State& state) { run(state, raw_ptr); }
 
 const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
 
-BENCHMARK(BM_getroku);
-BENCHMARK(BM_raw_lookup);
-BENCHMARK(BM_getroku)->Threads(1)->Threads(threads)->UseRealTime();
+// The one-call figures are the best of many short rounds of each, the rounds
+// of the two mixed in random order (main turns that on): on a shared machine
+// the best round is the one least disturbed.
+double fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+constexpr int rounds = 15;
+
+BENCHMARK(BM_getroku)->Repetitions(rounds)->ComputeStatistics("best", fastest)->ReportAggregatesOnly();
+BENCHMARK(BM_raw_lookup)->Repetitions(rounds)->ComputeStatistics("best", fastest)->ReportAggregatesOnly();
+BENCHMARK(BM_getroku)->Threads(1)->Threads(threads)->UseRealTime()->Repetitions(5)
+    ->ComputeStatistics("best", fastest)->ReportAggregatesOnly();
 
 // Keeps the figures it reports, to print the ratios after the table.
 class ratio_reporter : public benchmark::ConsoleReporter {
 public:
     ratio_reporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> items_per_second;
+    std::map<std::string, double> best_ns;
     // The context without the warning that Debian's library prints about its
     // own build ("Library was built as DEBUG"): it concerns the library's
-    // code, not the code timed here, which is built with -O2.
+    // code, not the code timed here, which is built for release.
     bool ReportContext(const Context& context) override {
         std::ostringstream text;
         std::ostream* const err = &GetErrorStream();
@@ -72,8 +79,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            const auto it = run.counters.find("items_per_second");
-            if (it != run.counters.end()) items_per_second[run.benchmark_name()] = it->second;
+            if (run.aggregate_name == "best") best_ns[run.run_name.function_name + run.run_name.threads] = run.GetAdjustedRealTime();
         }
     }
 };
@@ -82,19 +88,23 @@ public:
 
 int main(int argc, char** argv) {
     raw_lookup::fill(getroku);
-    benchmark::Initialize(&argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     ratio_reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto& ips = reporter.items_per_second;
-    const std::string many = "BM_getroku/real_time/threads:" + std::to_string(threads);
-    if (ips.count("BM_getroku") && ips.count("BM_raw_lookup")) {
-        std::printf("getroku / raw lookup: %.1f times the cost (target: at most 10)\n",
-                    ips["BM_raw_lookup"] / ips["BM_getroku"]);
+    auto& best = reporter.best_ns;
+    const std::string one = "BM_getroku", single = "BM_getrokuthreads:1", many = "BM_getrokuthreads:" + std::to_string(threads);
+    if (best.count(one) && best.count("BM_raw_lookup")) {
+        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost (target: at most 10)\n", best[one],
+                    best["BM_raw_lookup"], best[one] / best["BM_raw_lookup"]);
     }
-    if (ips.count("BM_getroku/real_time/threads:1") && ips.count(many)) {
+    if (best.count(single) && best.count(many)) {
         std::printf("%d threads / 1 thread: %.2f times the calls per second (target: at least %.2f)\n", threads,
-                    ips[many] / ips["BM_getroku/real_time/threads:1"], 0.6 * threads);
+                    best[single] / best[many], 0.6 * threads);
     }
     benchmark::Shutdown();
     return 0;

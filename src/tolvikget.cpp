@@ -143,6 +143,11 @@ word word_at(std::string_view s, std::size_t at) noexcept {
 // 0x80 in each byte of w that is zero, and 0 in every other byte.
 constexpr word zero_bytes(word w) { return ~(((w & ~highs) + ~highs) | w) & highs; }
 
+// 0x80 in the first byte of w that is zero, 0 in the bytes before it; bytes
+// after it may be marked too. 0 when no byte is zero. Cheaper than
+// zero_bytes, for a search that wants only the first.
+constexpr word first_zero_byte(word w) { return (w - ones) & ~w & highs; }
+
 // The number of bytes of w equal to b.
 constexpr int count_bytes(word w, char b) {
     const word hits = zero_bytes(w ^ (ones * static_cast<unsigned char>(b)));
@@ -169,14 +174,14 @@ std::size_t find_byte(std::string_view s, char b) noexcept {
     const word pattern = ones * static_cast<unsigned char>(b);
     std::size_t at = 0;
     for (; at + sizeof(word) <= s.size(); at += sizeof(word)) {
-        const word hits = zero_bytes(word_at(s, at) ^ pattern);
+        const word hits = first_zero_byte(word_at(s, at) ^ pattern);
         if (hits != 0) return at + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
     }
     if (at < s.size() && s.size() >= sizeof(word)) {
         // The rest, in the word that ends where s ends; its bytes before
         // `at` are already searched and are shifted out.
         const std::size_t last = s.size() - sizeof(word);
-        const word hits = zero_bytes(word_at(s, last) ^ pattern) >> (8 * (at - last));
+        const word hits = first_zero_byte(word_at(s, last) ^ pattern) >> (8 * (at - last));
         return hits != 0 ? at + static_cast<std::size_t>(std::countr_zero(hits)) / 8 : s.size();
     }
     while (at < s.size() && s[at] != b) ++at;
@@ -208,8 +213,9 @@ nth_end past_nth(std::string_view s, char b, int n) noexcept {
 }
 
 // The number of characters of s equal to ch, counted until `enough` are found:
-// min(countchar(ch, s), enough).
-std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexcept {
+// min(countchar(ch, s), enough). Out of line even in getroku, where only a
+// row with a byte of 0x80 or above before its fields would need it.
+[[gnu::noinline]] std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexcept {
     std::int32_t n = 0;
     std::size_t p = 0;
     // A word of bytes below 0x80 is eight single-byte characters: no lead
@@ -270,13 +276,12 @@ std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noex
     // Field i is the trimmed text before the first delimiter of what is left
     // once fields 1 to i-1 and their delimiters are cut off and the rest is
     // trimmed; the field with no delimiter after it is that trimmed rest.
-    const std::string_view text = trimstr(s);
-    if (is_blank(ch)) return walk_fields(ch, index, s, text);
+    if (is_blank(ch)) return walk_fields(ch, index, s, trimstr(s));
     // Trimming drops no delimiter that is not a blank, so field i is the
-    // trimmed text between the (i-1)-th delimiter of `text` and the next.
+    // trimmed text between the (i-1)-th delimiter of s and the next.
     std::size_t from = 0;
     if (index > 1) {
-        const nth_end end = past_nth(text, ch, index - 1);
+        const nth_end end = past_nth(s, ch, index - 1);
         // Fewer than index - 1 delimiters means fewer than index fields. The
         // delimiters are counted by character: where every byte before the
         // one found is below 0x80, each byte is a character of its own.
@@ -284,7 +289,7 @@ std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noex
         if (!end.plain && count_up_to(ch, s, index - 1) < index - 1) return {};
         from = end.past;
     }
-    const std::string_view rest = bytes(text, from, text.size() - from);
+    const std::string_view rest = bytes(s, from, s.size() - from);
     return trimstr(bytes(rest, 0, find_byte(rest, ch)));
 }
 
@@ -310,7 +315,9 @@ constexpr bool same_text(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-extern "C" std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
+// Flattened: the three getfield calls, with their constant delimiter and
+// index, are compiled into the call itself.
+extern "C" [[gnu::flatten]] std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
                                                std::int32_t day) noexcept {
     var->type = hostvar_text;
     const numtext year_text = numtostr(year);
