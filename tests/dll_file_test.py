@@ -8,7 +8,6 @@ import unittest
 import pefile
 
 DLL = sys.argv.pop(1) if len(sys.argv) > 1 else "dist/tolvik.dll"
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "msvcrt.dll"}
 
 
 class DllFile(unittest.TestCase):
@@ -29,11 +28,21 @@ class DllFile(unittest.TestCase):
         self.assertEqual(exports.struct.NumberOfNames, 1)
         self.assertEqual([(s.ordinal, s.name, s.forwarder) for s in exports.symbols], [(1, b"_getroku@16", None)])
 
-    def test_imports_only_system_dlls(self):
-        imports = {entry.dll.decode().lower(): {i.name for i in entry.imports} for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
-        self.assertLessEqual(set(imports), SYSTEM_DLLS)
-        self.assertIn(b"IsDBCSLeadByte", imports["kernel32.dll"])
-        self.assertIn(b"wsprintfA", imports["user32.dll"])
+    def test_imports_only_the_two_calls_of_the_lookup(self):
+        imports = {entry.dll.decode().lower(): [i.name for i in entry.imports] for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
+        self.assertEqual(imports, {"kernel32.dll": [b"IsDBCSLeadByte"], "user32.dll": [b"wsprintfA"]})
+
+    def test_entry_point_is_the_empty_main_block(self):
+        entry = self.pe.OPTIONAL_HEADER.AddressOfEntryPoint
+        # mov eax, 1 (TRUE); ret 12 (stdcall: three arguments popped)
+        self.assertEqual(self.pe.get_data(entry, 8), bytes.fromhex("b801000000c20c00"))
+
+    def test_has_no_tls_and_no_runtime(self):
+        tls = self.pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_TLS"]]
+        self.assertEqual((tls.VirtualAddress, tls.Size), (0, 0))
+        self.assertFalse(hasattr(self.pe, "DIRECTORY_ENTRY_TLS"))
+        # The table is most of it; a runtime linked in would add about 10 KB.
+        self.assertLess(len(self.pe.__data__), 32 * 1024)
 
     def test_version_block(self):
         fixed = self.pe.VS_FIXEDFILEINFO[0]
