@@ -87,9 +87,23 @@ bool parse(const char* arg, std::int32_t& value) {
 std::wstring date_text(std::int32_t y, std::int32_t m) { return number(y, 4) + L"-" + number(m, 2); }
 std::wstring date_text(std::int32_t y, std::int32_t m, std::int32_t d) { return date_text(y, m) + L"-" + number(d, 2); }
 
+// The years the module loaded answers; whether it is the wide module.
+const wchar_t* years = L"1994 to 2020";
+bool wide = false;
+
 int out_of_range(const std::wstring& date) {
-    complain(date + L" is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31.\n");
+    complain(date + L" is out of range: tolvik answers years " + years + L", months 1 to 12, days 1 to 31.\n");
+    if (!wide) complain(L"The wide module (--wide) answers years 1873 to 2100.\n");
     return 1;
+}
+
+// tolvik.dll, or wide\tolvik.dll, in the folder of this program.
+std::string module_path() {
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, MAX_PATH);
+    std::string path = self;
+    path.erase(path.find_last_of("\\/") + 1);
+    return path + (wide ? "wide\\tolvik.dll" : "tolvik.dll");
 }
 
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
@@ -129,17 +143,25 @@ int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    wide = argc > 1 && std::string(argv[1]) == "--wide";
+    if (wide) {
+        --argc;
+        ++argv;
+        years = L"1873 to 2100";
+    }
     std::int32_t y = 0, m = 0, d = 0;
     if ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) || (argc == 4 && !parse(argv[3], d))) {
-        complain(L"usage: tolvik-host YEAR MONTH [DAY]\n"
+        complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
                  L"  YEAR MONTH DAY  the day's rokuyo name\n"
-                 L"  YEAR MONTH      the month as a calendar\n");
+                 L"  YEAR MONTH      the month as a calendar\n"
+                 L"  --wide          ask the wide module (1873 to 2100), wide\\tolvik.dll\n");
         return 2;
     }
-    const HMODULE module = LoadLibraryA("tolvik.dll");
+    const std::string path = module_path();
+    const HMODULE module = LoadLibraryA(path.c_str());
     const auto getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
     if (getroku == nullptr) {
-        complain(L"tolvik-host: cannot load _getroku@16 from tolvik.dll\n");
+        complain(L"tolvik-host: cannot load _getroku@16 from " + std::wstring(wide ? L"wide\\" : L"") + L"tolvik.dll\n");
         return 3;
     }
     return argc == 4 ? show_day(getroku, y, m, d) : show_month(getroku, y, m);

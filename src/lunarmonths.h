@@ -44,10 +44,3 @@ inline constexpr std::string_view lunar_month_starts[] = {
     "2019 01-06:5 02-05:0 03-07:1 04-05:2 05-05:3 06-03:4 07-03:5 08-01:0 08-30:1 09-29:2 10-28:3 11-27:4 12-26:5",
     "2020 01-25:0 02-24:1 03-24:2 04-23:3 05-23:3 06-21:4 07-21:5 08-19:0 09-17:1 10-17:2 11-15:3 12-15:4",
 };
-
-// Each month row holds 31 codes; positions past the month's last day are
-// filler that runs on from the last day by the daily step alone. The one
-// exception: February 1995's positions 29 to 31 hold the codes of 1 to 3
-// March 1995.
-inline constexpr int filler_exception_year = 1995;
-inline constexpr int filler_exception_month = 2;

@@ -3,7 +3,11 @@
 #include <bit>
 #include <cstring>
 
+#if defined(TOLVIK_WIDE)
+#include "lunarmonths_wide.h"
+#else
 #include "lunarmonths.h"
+#endif
 
 // ---- The month-row table ----------------------------------------------------
 
@@ -23,6 +27,23 @@ constexpr int digits_at(std::string_view s, std::size_t at, std::size_t n) {
     for (std::size_t i = at; i < at + n; ++i) value = value * 10 + (s[i] - '0');
     return value;
 }
+
+// The almanac has one line for each year answered, in order.
+constexpr bool covers_the_years() {
+    if (std::size(lunar_month_starts) != static_cast<std::size_t>(last_year - first_year + 1)) return false;
+    for (int y = first_year; y <= last_year; ++y) {
+        if (digits_at(lunar_month_starts[y - first_year], 0, 4) != y) return false;
+    }
+    return true;
+}
+static_assert(covers_the_years());
+
+// Each month row holds 31 codes; positions past the month's last day are
+// filler that runs on from the last day by the daily step alone. The one
+// exception: February 1995's positions 29 to 31 hold the codes of 1 to 3
+// March 1995.
+constexpr int filler_exception_year = 1995;
+constexpr int filler_exception_month = 2;
 
 // A first day of a lunisolar month and the code it restarts at.
 struct first_day {
@@ -68,10 +89,10 @@ constexpr void put_number(rowtext& row, int value) {
     while (n > 0) row.bytes[row.size++] = digits[--n];
 }
 
-// Walks the codes day by day from 1 January 1994 and writes every row.
+// Walks the codes day by day from 1 January first_year and writes every row.
 constexpr std::array<rowtext, row_count> make_rows() {
     std::array<rowtext, row_count> rows{};
-    int code = (first_covered_code + 5) % 6;  // 31 December 1993's, so 1 January 1994 steps to its own
+    int code = (first_covered_code + 5) % 6;  // the day before's, so 1 January first_year steps to its own
     std::size_t next_first = 0;               // the next entry of first_days
     for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {

@@ -20,12 +20,20 @@
 // Digits past the month's last day are filler. Plain ASCII, 38 or 39 bytes.
 using monthrow = std::string_view;
 
+// The years answered: 1994 to 2020, or 1873 to 2100 in the wide module
+// (built with TOLVIK_WIDE), whose almanac is computed from an ephemeris.
+#if defined(TOLVIK_WIDE)
+inline constexpr int first_year = 1873;
+inline constexpr int last_year = 2100;
+#else
 inline constexpr int first_year = 1994;
 inline constexpr int last_year = 2020;
+#endif
 inline constexpr int row_count = (last_year - first_year + 1) * 12;
 
-// The rows from January 1994 to December 2020; the row of year Y, month M is
-// entry (Y - 1994) * 12 + (M - 1). Constant data, complete at load.
+// The rows from January of first_year to December of last_year; the row of
+// year Y, month M is entry (Y - first_year) * 12 + (M - 1). Constant data,
+// complete at load.
 extern const std::array<monthrow, row_count> monthtbl;
 
 // ---- Text helpers ------------------------------------------------------------
@@ -70,7 +78,7 @@ inline constexpr const char* dayname[7] = {
     "\x95\x73\x96\xBE",  // 不明 fumei, no code
 };
 
-// Sets var->type to 2, and for 1994 <= year <= 2020, 1 <= month <= 12 and
+// Sets var->type to 2, and for first_year <= year <= last_year, 1 <= month <= 12 and
 // 1 <= day <= 31 writes the day's name (5 bytes with the zero) to var->data
 // and returns 0. Otherwise returns -1 and leaves the buffer as it was. Days
 // the month lacks get the row's filler. var and var->data must be valid.

@@ -3,11 +3,17 @@
 // the date, the code is that day's restart code plus the days since, mod 6.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "tolvikget.h"  // first_year and last_year only
+#if defined(TOLVIK_WIDE)
+#include "lunarmonths_wide.h"
+#else
 #include "lunarmonths.h"
+#endif
 
 namespace almanac {
 
@@ -53,13 +59,12 @@ inline const std::vector<start>& starts() {
     return all;
 }
 
-// The code of a real date from 1994-01-01 to 2020-12-31.
+// The code of a real date from 1 January first_year to 31 December last_year.
 inline int code_of_date(int y, int m, int d) {
     const int day = days_from_civil(y, m, d);
-    start latest{days_from_civil(1994, 1, 1), first_covered_code};
-    for (const start& s : starts()) {
-        if (s.day <= day) latest = s;
-    }
+    const std::vector<start>& all = starts();
+    const auto after = std::upper_bound(all.begin(), all.end(), day, [](int t, const start& s) { return t < s.day; });
+    const start latest = after == all.begin() ? start{days_from_civil(first_year, 1, 1), first_covered_code} : after[-1];
     return (latest.code + (day - latest.day)) % 6;
 }
 

@@ -1,13 +1,20 @@
 """The built tolvik.dll as a file: what a host and Windows read from it.
 
-Usage: /usr/bin/python3 dll_file_test.py PATH-TO-tolvik.dll
+Usage: /usr/bin/python3 dll_file_test.py [--wide] PATH-TO-tolvik.dll
+--wide: the wide module, which names its range and carries a larger table.
 """
 import sys
 import unittest
 
 import pefile
 
+WIDE = len(sys.argv) > 1 and sys.argv[1] == "--wide"
+if WIDE:
+    sys.argv.pop(1)
 DLL = sys.argv.pop(1) if len(sys.argv) > 1 else "dist/tolvik.dll"
+COMMENTS = "対応範囲 1873年～2100年" if WIDE else ""
+# The table is most of a module; a runtime linked in would add about 10 KB.
+MAX_SIZE = (192 if WIDE else 32) * 1024
 
 
 class DllFile(unittest.TestCase):
@@ -41,8 +48,7 @@ class DllFile(unittest.TestCase):
         tls = self.pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_TLS"]]
         self.assertEqual((tls.VirtualAddress, tls.Size), (0, 0))
         self.assertFalse(hasattr(self.pe, "DIRECTORY_ENTRY_TLS"))
-        # The table is most of it; a runtime linked in would add about 10 KB.
-        self.assertLess(len(self.pe.__data__), 32 * 1024)
+        self.assertLess(len(self.pe.__data__), MAX_SIZE)
 
     def test_version_block(self):
         fixed = self.pe.VS_FIXEDFILEINFO[0]
@@ -57,7 +63,7 @@ class DllFile(unittest.TestCase):
         self.assertEqual(
             {k.decode(): v.decode() for k, v in tables[0].entries.items()},
             {
-                "Comments": "",
+                "Comments": COMMENTS,
                 "FileDescription": "HSP拡張プラグイン",
                 "FileVersion": "1.0.0.0",
                 "InternalName": "Tolvik.dll",

@@ -43,7 +43,7 @@ TEST_F(Dll, ExportsOneNameOnly) {
 }
 
 TEST_F(Dll, AnswersEveryPositionOfEveryMonth) {
-    for (int y = 1994; y <= 2020; ++y) {
+    for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
                 char buffer[16];
@@ -63,7 +63,7 @@ TEST_F(Dll, AnswersEveryPositionOfEveryMonth) {
 
 TEST_F(Dll, RefusesDatesOutOfRange) {
     const std::int32_t dates[][3] = {
-        {1993, 12, 31}, {2021, 1, 1},  {2000, 0, 1},         {2000, 13, 1},        {2000, 1, 0},
+        {first_year - 1, 12, 31}, {last_year + 1, 1, 1},  {2000, 0, 1},         {2000, 13, 1},        {2000, 1, 0},
         {2000, 1, 32},  {-1, -1, -1},  {INT32_MIN, 1, 1},    {INT32_MAX, 1, 1},    {2000, INT32_MIN, 1},
         {2000, INT32_MAX, 1}, {2000, 1, INT32_MIN}, {2000, 1, INT32_MAX},
     };
@@ -78,6 +78,40 @@ TEST_F(Dll, RefusesDatesOutOfRange) {
         EXPECT_TRUE(std::all_of(std::begin(buffer), std::end(buffer), [](char b) { return b == canary; }));
     }
 }
+
+#if defined(TOLVIK_WIDE)
+// The wide module, given the standard one as well: every position the
+// standard module answers gets exactly its answer, February 1995's filler
+// included.
+const char* standard_path = nullptr;
+
+TEST_F(Dll, AgreesWithTheStandardModule) {
+    ASSERT_NE(standard_path, nullptr) << "usage: dll_test_wide WIDE-DLL STANDARD-DLL";
+    const HMODULE standard_module = LoadLibraryExA(standard_path, nullptr, 0);
+    ASSERT_NE(standard_module, nullptr) << "cannot load " << standard_path;
+    ASSERT_NE(standard_module, module);
+    const auto standard =
+        reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(standard_module, "_getroku@16")));
+    ASSERT_NE(standard, nullptr);
+    int compared = 0;
+    for (int y = 1994; y <= 2020; ++y) {
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= 31; ++d) {
+                char wide_answer[8] = {}, standard_answer[8] = {};
+                hostvar wide_var{}, standard_var{};
+                wide_var.data = wide_answer;
+                standard_var.data = standard_answer;
+                ASSERT_EQ(getroku(&wide_var, y, m, d), 0);
+                ASSERT_EQ(standard(&standard_var, y, m, d), 0);
+                ASSERT_EQ(std::memcmp(wide_answer, standard_answer, sizeof wide_answer), 0) << y << "-" << m << "-" << d;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 10044);
+    FreeLibrary(standard_module);
+}
+#endif
 
 // Calls share nothing but the read-only table: 16 threads at once, every
 // answer right.
@@ -110,7 +144,7 @@ TEST_F(Dll, StaysWithinFiveBytesAndTheRecordsHead) {
 
     faults = 0;
     void* handler = AddVectoredExceptionHandler(1, count_fault);
-    for (int y = 1994; y <= 2020; ++y) {
+    for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
                 ASSERT_EQ(getroku(var, y, m, d), 0);
@@ -195,5 +229,8 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--fault") == 0) return run_fault_case(argv[2], argv[3]);
     testing::InitGoogleTest(&argc, argv);
     if (argc > 1) dll_path = argv[1];
+#if defined(TOLVIK_WIDE)
+    if (argc > 2) standard_path = argv[2];
+#endif
     return RUN_ALL_TESTS();
 }

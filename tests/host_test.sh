@@ -34,15 +34,28 @@ expect 0 out "27 大安 28 赤口 29 先勝" 2000 2
 expect 1 err "2021-01-01 $range" 2021 1 1
 expect 1 err "2000-01-00 $range" 2000 1 0
 expect 1 err "2000-13 $range" 2000 13
-expect 2 err "usage: tolvik-host YEAR MONTH [DAY]" 2000
-expect 2 err "usage: tolvik-host YEAR MONTH [DAY]" 2000 x 1
+expect 1 err "The wide module (--wide) answers years 1873 to 2100." 2026 12 22
+expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000
+expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000 x 1
 expect 2 err "  YEAR MONTH      the month as a calendar" 2000 1 1 1
+expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" --wide 2000
+
+# The wide module, from wide\tolvik.dll beside the host: the same answers in
+# the standard range, and its own range.
+wide_range="is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31."
+expect 0 out "2000-01-01 大安" --wide 2000 1 1
+expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" --wide 2000 2 30
+expect 0 out "1873-01-01 友引" --wide 1873 1 1
+expect 0 out "            2033年12月" --wide 2033 12
+expect 1 err "1872-12-31 $wide_range" --wide 1872 12 31
+expect 1 err "2101-01-01 $wide_range" --wide 2101 1 1
 
 # Without the module beside it, the host says so.
 alone=$(mktemp -d)
 cp "$host" "$alone/"
 host="$alone/$(basename "$host")"
 expect 3 err "tolvik-host: cannot load _getroku@16 from tolvik.dll" 2000 1 1
+expect 3 err "tolvik-host: cannot load _getroku@16 from wide\\tolvik.dll" --wide 2000 1 1
 rm -rf "$alone"
 
 echo "$failures failed"

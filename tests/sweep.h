@@ -20,13 +20,14 @@ struct date {
     const char* name;  // the expected answer, or nullptr for status -1
 };
 
-// Every position 1994-2020 with its expected name, and dates out of range.
+// Every position first_year-last_year with its expected name, and dates out
+// of range.
 inline std::vector<date> dates() {
     std::vector<date> all;
-    for (int y = 1994; y <= 2020; ++y)
+    for (int y = first_year; y <= last_year; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 31; ++d) all.push_back({y, m, d, almanac::name[almanac::expected_code(y, m, d)]});
-    const std::int32_t out_of_range[][3] = {{1993, 12, 31}, {2021, 1, 1}, {2000, 0, 1},  {2000, 13, 1},
+    const std::int32_t out_of_range[][3] = {{first_year - 1, 12, 31}, {last_year + 1, 1, 1}, {2000, 0, 1},  {2000, 13, 1},
                                             {2000, 1, 0},   {2000, 1, 32}, {INT32_MIN, 1, 1},
                                             {INT32_MAX, INT32_MAX, INT32_MAX}};
     for (const auto& t : out_of_range) all.push_back({t[0], t[1], t[2], nullptr});

@@ -1,0 +1,234 @@
+#!/usr/bin/python3
+"""Computes the first days of the Japanese lunisolar months from 1873 to 2100
+from an ephemeris (Debian's python3-ephem) and writes them, in the almanac
+form tolvik's table is built from, to src/lunarmonths_wide.h.
+
+Usage: tools/lunarmonths.py [OUTPUT]   (default: src/lunarmonths_wide.h)
+
+The rules, as modern almanacs use them:
+- Days are counted in Japan Standard Time (UTC+9). A month starts on the JST
+  date of its new moon and ends the day before the next one starts.
+- The principal terms are the moments the Sun's apparent geocentric longitude
+  of date reaches a multiple of 30 degrees. A month holds a term when the
+  term's JST date falls in it.
+- The months that hold the winter solstice (270), the spring equinox (0), the
+  summer solstice (90) and the autumn equinox (180) are months 11, 2, 5 and 8:
+  the anchors. Between two anchors lie the months their numbers need, or one
+  more; then the first month between them that holds no term is a leap month
+  and repeats the number before it.
+- Where two anchors conflict (fewer months between them than their numbers
+  need, or two more), the winter solstice holds and the other anchor is
+  dropped (2033: the leap month follows month 11).
+- A month m starts at rokuyo code (m - 1) mod 6; every other day steps by 1.
+
+It prints every new moon within two minutes of midnight JST: there the date
+depends on the ephemeris and, years ahead, on Delta T.
+"""
+import datetime
+import math
+import sys
+
+import ephem
+
+FIRST_YEAR, LAST_YEAR = 1873, 2100
+JST = 9 * ephem.hour
+CLOSE = 2 * ephem.minute
+ANCHORS = {270: 11, 0: 2, 90: 5, 180: 8}
+
+
+class Unexpected(Exception):
+    pass
+
+
+def jst_date(t):
+    return ephem.Date(t + JST).datetime().date()
+
+
+def jst_text(t):
+    return ephem.Date(t + JST).datetime().strftime("%Y-%m-%d %H:%M:%S JST")
+
+
+def sun_longitude(t):
+    """The Sun's apparent geocentric ecliptic longitude of date at t, degrees."""
+    sun = ephem.Sun()
+    sun.compute(t, epoch=t)
+    ecliptic = ephem.Ecliptic(ephem.Equatorial(sun.g_ra, sun.g_dec, epoch=t), epoch=t)
+    return math.degrees(ecliptic.lon) % 360
+
+
+def off_by(t, angle):
+    """How far past angle the Sun is at t, in degrees, within (-180, 180]."""
+    d = (sun_longitude(t) - angle) % 360
+    return d - 360 if d > 180 else d
+
+
+def term_time(angle, guess):
+    """The moment near guess (within about 10 days) the Sun reaches angle."""
+    t = guess
+    for _ in range(50):
+        step = off_by(t, angle) / 0.9856  # degrees per day, about
+        t -= step
+        if abs(step) < 1e-7:
+            return ephem.Date(t)
+    raise Unexpected(f"no convergence for {angle} near {ephem.Date(guess)}")
+
+
+def new_moons(start, end):
+    t = ephem.next_new_moon(start)
+    moons = []
+    while t < end:
+        moons.append(t)
+        t = ephem.next_new_moon(t + 1)
+    return moons
+
+
+def principal_terms(start, end):
+    """(time, angle) of every principal term from start to end."""
+    angle = (math.floor(sun_longitude(start) / 30) + 1) * 30 % 360
+    t = term_time(angle, start + (angle - sun_longitude(start)) % 360 / 0.9856)
+    terms = []
+    while t < end:
+        terms.append((t, angle))
+        angle = (angle + 30) % 360
+        t = term_time(angle, t + 30.44)
+    return terms
+
+
+def check_against_equinoxes(terms):
+    """The terms at 0, 90, 180 and 270 must agree with ephem's own equinoxes
+    and solstices (found from right ascension) to within a minute."""
+    for t, angle in terms:
+        if angle % 90 == 0:
+            find = ephem.next_equinox if angle % 180 == 0 else ephem.next_solstice
+            other = find(t - 5)
+            if abs(other - t) > ephem.minute:
+                raise Unexpected(f"term {angle} at {ephem.Date(t)} but ephem says {other}")
+
+
+def number_months(starts, terms):
+    """The month numbers (1-12) and leap flags of the months starting at the
+    JST dates starts[0..n-2] (starts[i+1] ends month i)."""
+    count = len(starts) - 1
+    holds = [[] for _ in range(count)]
+    anchors = []
+    for t, angle in terms:
+        day = jst_date(t)
+        for i in range(count):
+            if starts[i] <= day < starts[i + 1]:
+                holds[i].append(angle)
+                if angle in ANCHORS:
+                    anchors.append((i, ANCHORS[angle]))
+    anchors.sort()
+
+    def extra(a, b):
+        return (b[0] - a[0]) - (b[1] - a[1]) % 12
+
+    # Conflicts: the winter solstice holds, the other anchor goes.
+    conflicts = []
+    k = 0
+    while k + 1 < len(anchors):
+        a, b = anchors[k], anchors[k + 1]
+        if extra(a, b) in (0, 1):
+            k += 1
+            continue
+        if b[1] == 11:
+            drop = a
+        elif a[1] == 11:
+            drop = b
+        else:
+            raise Unexpected(f"anchors {a} and {b} conflict and neither is the winter solstice")
+        conflicts.append((starts[drop[0]], drop[1]))
+        anchors.remove(drop)
+        k = max(k - 1, 0)
+
+    number = [None] * count
+    leap = [False] * count
+    for a, b in zip(anchors, anchors[1:]):
+        leap_at = None
+        if extra(a, b) == 1:
+            leap_at = next((i for i in range(a[0] + 1, b[0]) if not holds[i]), None)
+            if leap_at is None:
+                raise Unexpected(f"a leap between months {starts[a[0]]} and {starts[b[0]]} but no month without a term")
+        n = a[1]
+        for i in range(a[0], b[0]):
+            if i == leap_at:
+                leap[i] = True
+            elif i != a[0]:
+                n = n % 12 + 1
+            number[i] = n
+        if n % 12 + 1 != b[1]:
+            raise Unexpected(f"months from {starts[a[0]]} do not reach {b[1]}")
+    return number, leap, conflicts
+
+
+def main():
+    output = sys.argv[1] if len(sys.argv) > 1 else "src/lunarmonths_wide.h"
+    begin, end = ephem.Date(f"{FIRST_YEAR - 1}/6/1"), ephem.Date(f"{LAST_YEAR + 1}/6/1")
+    moons = new_moons(begin, end)
+    terms = principal_terms(begin - 40, end + 40)
+    check_against_equinoxes(terms)
+    starts = [jst_date(t) for t in moons]
+    number, leap, conflicts = number_months(starts, terms)
+
+    first = datetime.date(FIRST_YEAR, 1, 1)
+    covering = max(i for i in range(len(starts) - 1) if starts[i] <= first)
+    if number[covering] is None:
+        raise Unexpected("the month of the first day covered has no number")
+    first_code = ((number[covering] - 1) + (first - starts[covering]).days) % 6
+    lines = {}
+    months = leaps = 0
+    for i in range(len(starts) - 1):
+        if not FIRST_YEAR <= starts[i].year <= LAST_YEAR:
+            continue
+        if number[i] is None:
+            raise Unexpected(f"month {starts[i]} has no number")
+        months += 1
+        leaps += leap[i]
+        lines.setdefault(starts[i].year, []).append(f"{starts[i]:%m-%d}:{(number[i] - 1) % 6}")
+
+    print(f"{months} month starts, {leaps} leap months, {FIRST_YEAR} to {LAST_YEAR}")
+    for day, n in conflicts:
+        print(f"anchors in conflict: the month from {day} is not month {n}; the winter solstice holds")
+    for i in range(len(starts) - 1):
+        if leap[i] and FIRST_YEAR <= starts[i].year <= LAST_YEAR and number[i] in (11, 12, 1):
+            print(f"leap month {number[i]} from {starts[i]}")
+    for t in moons:
+        local = ephem.Date(t + JST)
+        off = (local + 0.5) % 1  # days past midnight JST (ephem dates count from noon)
+        if min(off, 1 - off) < CLOSE and FIRST_YEAR <= jst_date(t).year <= LAST_YEAR:
+            print(f"close call: new moon at {jst_text(t)}")
+
+    with open(output, "w", encoding="utf-8", newline="\n") as f:
+        f.write(HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, code=first_code,
+                              day=(first - starts[covering]).days + 1, month=("leap " if leap[covering] else "") + str(number[covering])))
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
+            f.write(f'    "{year} {" ".join(lines[year])}",\n')
+        f.write("};\n")
+
+
+HEADER = """\
+// The calendar facts of tolvik's wide module, in the form an almanac prints
+// them: computed by {script} from an ephemeris, not edited by hand.
+// Rerun it after changing it; a test checks that the output is unchanged.
+#pragma once
+
+#include <string_view>
+
+// The rokuyo code of the first day covered, 1 January {first} (day {day} of
+// lunisolar month {month}).
+inline constexpr int first_covered_code = {code};
+
+// The first days of the months of the Japanese lunisolar calendar (days
+// counted in Japan Standard Time), one text per year from {first} to {last}: the
+// year, then "MM-DD:c" for each first day, where c is the code the day
+// restarts at, (m - 1) mod 6 for lunisolar month m. A leap month carries the
+// number of the month before it, so a code equal to the one before marks it.
+// On every other day the code is the day before's plus 1, modulo 6.
+inline constexpr std::string_view lunar_month_starts[] = {{
+"""
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Unexpected as e:
+        sys.exit(f"lunarmonths.py: {e}")
