@@ -1,0 +1,70 @@
+"""Writes the release archive, tolvik-<version>.zip, from the built modules
+in a dist folder and the texts in the source. Usage:
+
+    /usr/bin/python3 scripts/package.py DIST-DIR OUTPUT-DIR
+
+It prints the archive's path. The archive is reproducible: the same inputs
+give the same bytes (fixed order and permissions; every file's time is
+midnight of the release date in src/version.h).
+"""
+import os
+import re
+import sys
+import zipfile
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+
+def version_macros():
+    with open(os.path.join(ROOT, "src", "version.h"), encoding="utf-8") as f:
+        text = f.read()
+    macros = dict(re.findall(r'^#define (TOLVIK_\w+) "?([^"\n]*)"?$', text, re.M))
+    version = "{TOLVIK_VERSION_MAJOR}.{TOLVIK_VERSION_MINOR}.{TOLVIK_VERSION_PATCH}".format(**macros)
+    return version, macros["TOLVIK_RELEASE_DATE"]
+
+
+def source(path):
+    with open(os.path.join(ROOT, path), "rb") as f:
+        return f.read()
+
+
+def for_the_host(text, version, date):
+    """A UTF-8 text of ours as the host's tools read it: Shift_JIS (code page
+    932), CRLF line ends, the version and date filled in."""
+    text = text.decode("utf-8").replace("@VERSION@", version).replace("@DATE@", date)
+    return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("cp932")
+
+
+def entries(dist, version, date):
+    """(name in the archive, bytes) of every file, in the archive's order."""
+    return [
+        ("tolvik.dll", source(os.path.join(dist, "tolvik.dll"))),
+        ("wide/tolvik.dll", source(os.path.join(dist, "wide", "tolvik.dll"))),
+        ("tolvik.as", source("host/tolvik.as")),  # kept in code page 932 with CRLF
+        ("tolvik.hs", for_the_host(source("release/tolvik.hs"), version, date)),
+        ("readme.txt", for_the_host(source("release/readme.txt"), version, date)),
+        ("LICENSE", for_the_host(source("LICENSE"), version, date)),
+        ("samples/hsp3-sample.hsp", source("examples/hsp3-sample.hsp")),
+        ("samples/hsp2-sample.as", source("examples/hsp2-sample.as")),
+    ]
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: package.py DIST-DIR OUTPUT-DIR")
+    dist, out = sys.argv[1], sys.argv[2]
+    version, date = version_macros()
+    top = f"tolvik-{version}"
+    path = os.path.join(out, f"{top}.zip")
+    with zipfile.ZipFile(path, "w") as archive:
+        for name, data in entries(dist, version, date):
+            info = zipfile.ZipInfo(f"{top}/{name}", tuple(map(int, date.split("/"))) + (0, 0, 0))
+            info.compress_type = zipfile.ZIP_DEFLATED
+            info.external_attr = 0o644 << 16
+            info.create_system = 0  # MS-DOS: no Unix owner or mode beyond the above
+            archive.writestr(info, data, compresslevel=9)
+    print(path)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,104 @@
+"""The release archive: what a script writer downloads. Builds it twice with
+scripts/package.py from a dist folder and checks it.
+
+Usage: /usr/bin/python3 package_test.py DIST-DIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+
+DIST = sys.argv.pop(1) if len(sys.argv) > 1 else "dist"
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+PACKAGE = os.path.join(ROOT, "scripts", "package.py")
+TOP = "tolvik-1.0.0/"
+LISTING = [
+    "tolvik.dll",
+    "wide/tolvik.dll",
+    "tolvik.as",
+    "tolvik.hs",
+    "readme.txt",
+    "LICENSE",
+    "samples/hsp3-sample.hsp",
+    "samples/hsp2-sample.as",
+]
+TEXTS = [name for name in LISTING if not name.endswith(".dll")]
+
+
+def build(out):
+    result = subprocess.run([sys.executable, PACKAGE, DIST, out], check=True, capture_output=True, text=True)
+    return result.stdout.strip()
+
+
+class Archive(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.tmp = tempfile.TemporaryDirectory()
+        first, second = os.path.join(cls.tmp.name, "a"), os.path.join(cls.tmp.name, "b")
+        os.mkdir(first)
+        os.mkdir(second)
+        cls.path, cls.again = build(first), build(second)
+        cls.zip = zipfile.ZipFile(cls.path)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.zip.close()
+        cls.tmp.cleanup()
+
+    def read(self, name):
+        return self.zip.read(TOP + name)
+
+    def test_is_named_for_the_version_and_lists_its_files_under_one_folder(self):
+        self.assertEqual(os.path.basename(self.path), "tolvik-1.0.0.zip")
+        self.assertEqual(self.zip.namelist(), [TOP + name for name in LISTING])
+        self.assertIsNone(self.zip.testzip())
+
+    def test_holds_the_built_modules(self):
+        for name in ("tolvik.dll", "wide/tolvik.dll"):
+            with open(os.path.join(DIST, name), "rb") as f:
+                self.assertEqual(self.read(name), f.read(), name)
+
+    def test_texts_are_code_page_932_with_crlf_line_ends(self):
+        for name in TEXTS:
+            data = self.read(name)
+            data.decode("cp932")  # raises on a byte sequence that is not
+            self.assertTrue(data.endswith(b"\r\n"), name)
+            self.assertEqual(data.count(b"\n"), data.count(b"\r\n"), name)
+            self.assertEqual(data.count(b"\r"), data.count(b"\r\n"), name)
+
+    def test_help_file_has_its_header_and_a_getroku_record(self):
+        lines = self.read("tolvik.hs").decode("cp932").split("\r\n")
+        tags = [line for line in lines if line.startswith("%")]
+        self.assertEqual(tags[:8], ["%dll", "%ver", "%date", "%author", "%url", "%note", "%type", "%port"])
+        value = {tag: lines[lines.index(tag) + 1] for tag in tags[:8]}
+        self.assertEqual(value["%dll"], "tolvik")
+        self.assertEqual(value["%ver"], "1.0.0")
+        self.assertRegex(value["%date"], r"^\d{4}/\d{2}/\d{2}$")
+        self.assertIn("tolvik.as", value["%note"])
+        index = lines.index("%index")
+        self.assertEqual(lines[index + 1], "getroku")
+        self.assertTrue(lines[index + 2] and not lines[index + 2].startswith("%"))
+        record = tags[tags.index("%index"):]
+        for tag in ("%prm", "%inst", "%sample", "%href"):
+            self.assertIn(tag, record)
+        inst = "\r\n".join(lines[lines.index("%inst"):lines.index("%sample")])
+        for fact in ("-1", "1994", "2020", "1873", "2100", "埋め草", "tolvik.as"):
+            self.assertIn(fact, inst)
+        self.assertEqual(inst.count("\r\n^p\r\n"), 2)  # one preformatted block, bracketed
+
+    def test_readme_and_help_carry_the_version_and_date_filled_in(self):
+        for name in ("tolvik.hs", "readme.txt"):
+            text = self.read(name).decode("cp932")
+            self.assertNotIn("@VERSION@", text, name)
+            self.assertNotIn("@DATE@", text, name)
+            self.assertIn("1.0.0", text, name)
+
+    def test_a_second_build_gives_the_same_bytes(self):
+        with open(self.path, "rb") as f, open(self.again, "rb") as g:
+            self.assertEqual(f.read(), g.read())
+
+
+if __name__ == "__main__":
+    unittest.main()
