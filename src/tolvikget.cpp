@@ -239,8 +239,8 @@ nth_end past_nth(std::string_view s, char b, int n) noexcept {
 [[gnu::noinline]] std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexcept {
     std::int32_t n = 0;
     std::size_t p = 0;
-    // A word of bytes below 0x80 is eight single-byte characters: no lead
-    // byte of any code page is below 0x81.
+    // In a word whose bytes are all below 0x80 each byte is a character of
+    // its own: no lead byte of any code page is below 0x81.
     for (; p + sizeof(word) <= s.size() && n < enough; p += sizeof(word)) {
         const word w = word_at(s, p);
         if ((w & highs) != 0) break;

@@ -50,7 +50,7 @@ TEST(Heap, ACallTakesNothingFromTheHeap) {
     hostvar var{};
     var.data = buffer;
     const long before = allocations;
-    for (int y = 1993; y <= 2021; ++y)
+    for (int y = first_year - 1; y <= last_year + 1; ++y)
         for (int m = 0; m <= 13; ++m)
             for (int d = 0; d <= 32; ++d) getroku(&var, y, m, d);
     getroku(&var, INT32_MIN, INT32_MIN, INT32_MIN);
