@@ -34,15 +34,25 @@ double now() {
     return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Calls fn over every position, round after round, until stop is set.
+// A script's string variable: the record and its buffer.
+struct script_text {
+    char buffer[64] = {};
+    hostvar var{};
+    script_text() { var.data = buffer; }
+};
+
+// One pass: fn called once for every date, into s.
+void call_each(getroku_fn fn, const std::vector<raw::date>& dates, script_text& s) {
+    for (const raw::date& t : dates) fn(&s.var, t.y, t.m, t.d);
+}
+
+// Calls fn over every position, pass after pass, until stop is set.
 // Returns the number of calls.
 long long call_until(getroku_fn fn, const std::vector<raw::date>& dates, const std::atomic<bool>& stop) {
-    char buffer[64];
-    hostvar var{};
-    var.data = buffer;
+    script_text s;
     long long calls = 0;
     while (!stop.load(std::memory_order_relaxed)) {
-        for (const raw::date& t : dates) fn(&var, t.y, t.m, t.d);
+        call_each(fn, dates, s);
         calls += static_cast<long long>(dates.size());
     }
     return calls;
@@ -57,12 +67,10 @@ struct best_times {
 };
 
 best_times best_of_passes(getroku_fn fn, getroku_fn raw, const std::vector<raw::date>& dates, double seconds) {
-    char buffer[64];
-    hostvar var{};
-    var.data = buffer;
+    script_text s;
     auto pass = [&](getroku_fn f) {
         const double start = now();
-        for (const raw::date& t : dates) f(&var, t.y, t.m, t.d);
+        call_each(f, dates, s);
         return (now() - start) * 1e9 / static_cast<double>(dates.size());
     };
     best_times best{1e9, 1e9};
@@ -135,10 +143,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tolvik-bench: cannot load _getroku@16 from %s\n", argv[1]);
         return 3;
     }
-    char buffer[16];
-    hostvar var{};
-    var.data = buffer;
-    if (getroku(&var, 1873, 1, 1) == 0) {
+    script_text probe;
+    if (getroku(&probe.var, 1873, 1, 1) == 0) {
         measure<1873, 2100>(getroku, seconds);
     } else {
         measure<1994, 2020>(getroku, seconds);

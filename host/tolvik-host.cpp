@@ -87,11 +87,11 @@ bool parse(const char* arg, std::int32_t& value) {
 std::wstring date_text(std::int32_t y, std::int32_t m) { return number(y, 4) + L"-" + number(m, 2); }
 std::wstring date_text(std::int32_t y, std::int32_t m, std::int32_t d) { return date_text(y, m) + L"-" + number(d, 2); }
 
-// The years the module loaded answers; whether it is the wide module.
-const wchar_t* years = L"1994 to 2020";
+// Whether the module loaded is the wide one (--wide).
 bool wide = false;
 
 int out_of_range(const std::wstring& date) {
+    const wchar_t* years = wide ? L"1873 to 2100" : L"1994 to 2020";
     complain(date + L" is out of range: tolvik answers years " + years + L", months 1 to 12, days 1 to 31.\n");
     if (!wide) complain(L"The wide module (--wide) answers years 1873 to 2100.\n");
     return 1;
@@ -147,7 +147,6 @@ int main(int argc, char** argv) {
     if (wide) {
         --argc;
         ++argv;
-        years = L"1873 to 2100";
     }
     std::int32_t y = 0, m = 0, d = 0;
     if ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) || (argc == 4 && !parse(argv[3], d))) {

@@ -25,12 +25,19 @@ getroku_fn getroku = nullptr;
 
 constexpr char canary = '\xCC';
 
+// The export of a loaded module, by its decorated name, as the host finds
+// it; nullptr when it is missing or the module is.
+getroku_fn export_of(HMODULE loaded) {
+    if (loaded == nullptr) return nullptr;
+    return reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(loaded, "_getroku@16")));
+}
+
 class Dll : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         module = LoadLibraryA(dll_path);
         ASSERT_NE(module, nullptr) << "cannot load " << dll_path << ", error " << GetLastError();
-        getroku = reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16")));
+        getroku = export_of(module);
         ASSERT_NE(getroku, nullptr);
     }
 };
@@ -90,8 +97,7 @@ TEST_F(Dll, AgreesWithTheStandardModule) {
     const HMODULE standard_module = LoadLibraryExA(standard_path, nullptr, 0);
     ASSERT_NE(standard_module, nullptr) << "cannot load " << standard_path;
     ASSERT_NE(standard_module, module);
-    const auto standard =
-        reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(standard_module, "_getroku@16")));
+    const getroku_fn standard = export_of(standard_module);
     ASSERT_NE(standard, nullptr);
     int compared = 0;
     for (int y = 1994; y <= 2020; ++y) {
@@ -185,7 +191,7 @@ LONG CALLBACK end_on_fault(EXCEPTION_POINTERS* info) {
 // whose buffer has 3 writable bytes before a no-access page.
 int run_fault_case(const char* which, const char* path) {
     module = LoadLibraryA(path);
-    getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
+    getroku = export_of(module);
     if (getroku == nullptr) return no_module;
     hostvar var{};
     if (std::strcmp(which, "short") == 0) {

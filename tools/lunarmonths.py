@@ -24,6 +24,7 @@ The rules, as modern almanacs use them:
 It prints every new moon within two minutes of midnight JST: there the date
 depends on the ephemeris and, years ahead, on Delta T.
 """
+import bisect
 import datetime
 import math
 import sys
@@ -105,6 +106,13 @@ def check_against_equinoxes(terms):
                 raise Unexpected(f"term {angle} at {ephem.Date(t)} but ephem says {other}")
 
 
+def month_of(starts, day):
+    """The index of the month that holds the JST date day: the last start on
+    or before it (starts[i+1] ends month i), or None outside them all."""
+    i = bisect.bisect_right(starts, day) - 1
+    return i if 0 <= i < len(starts) - 1 else None
+
+
 def number_months(starts, terms):
     """The month numbers (1-12) and leap flags of the months starting at the
     JST dates starts[0..n-2] (starts[i+1] ends month i)."""
@@ -112,13 +120,11 @@ def number_months(starts, terms):
     holds = [[] for _ in range(count)]
     anchors = []
     for t, angle in terms:
-        day = jst_date(t)
-        for i in range(count):
-            if starts[i] <= day < starts[i + 1]:
-                holds[i].append(angle)
-                if angle in ANCHORS:
-                    anchors.append((i, ANCHORS[angle]))
-    anchors.sort()
+        i = month_of(starts, jst_date(t))
+        if i is not None:
+            holds[i].append(angle)
+            if angle in ANCHORS:
+                anchors.append((i, ANCHORS[angle]))
 
     def extra(a, b):
         return (b[0] - a[0]) - (b[1] - a[1]) % 12
@@ -171,8 +177,8 @@ def main():
     number, leap, conflicts = number_months(starts, terms)
 
     first = datetime.date(FIRST_YEAR, 1, 1)
-    covering = max(i for i in range(len(starts) - 1) if starts[i] <= first)
-    if number[covering] is None:
+    covering = month_of(starts, first)
+    if covering is None or number[covering] is None:
         raise Unexpected("the month of the first day covered has no number")
     first_code = ((number[covering] - 1) + (first - starts[covering]).days) % 6
     lines = {}
