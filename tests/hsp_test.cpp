@@ -1,0 +1,288 @@
+// The module and tolvik.as in the real HSP 3 host: the scripts in tests/hsp/,
+// compiled by the host's own compiler and run in its console runtimes under
+// Wine (hsp3-host's hsprun), in each setup a script writer uses.
+// Usage: hsp_test DIST-DIR SOURCE-DIR [GoogleTest flags]
+// The host is found at $TOLVIK_HSP3_HOST, else ../shared/hsp3-host beside the
+// source; without it the program says so in one line and exits with 77,
+// which CTest reports as skipped.
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "almanac.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int skipped = 77;
+
+fs::path dist_dir, source_dir, hsprun;
+
+// A way to build and run a script, as a script writer has it.
+struct setup {
+    const char* name;
+    const char* flag;     // hsprun's option
+    const char* locale;   // Wine's locale, which sets the ANSI code page
+    bool utf8_runtime;    // strings are UTF-8 at run time
+    bool utf8_source;     // the script is written in UTF-8
+};
+
+const setup setups[] = {
+    {"Shift_JIS script, Shift_JIS runtime", "", "ja_JP.UTF-8", false, false},
+    {"Shift_JIS script, UTF-8 runtime", "--utf8", "ja_JP.UTF-8", true, false},
+    {"UTF-8 script, UTF-8 runtime", "--utf8-source", "ja_JP.UTF-8", true, true},
+    {"UTF-8 script, UTF-8 runtime, code page 1252", "--utf8-source", "en_US.UTF-8", true, true},
+};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// text converted between two of iconv's encodings; throws on a byte it cannot convert.
+std::string convert(const std::string& text, const char* from, const char* to) {
+    iconv_t cd = iconv_open(to, from);
+    std::string out(text.size() * 2 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    char* at = out.data();
+    std::size_t in_left = text.size(), out_left = out.size();
+    const std::size_t rc = iconv(cd, &in, &in_left, &at, &out_left);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error(std::string("cannot convert to ") + to);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+std::string with_crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// A script (UTF-8) as the setup reads it: a UTF-8 script begins with
+// "#cmpopt utf8 1", as the host asks; else it is in Shift_JIS. CRLF line
+// ends either way, as the host's editor writes them.
+std::string script_for(const setup& how, const std::string& utf8_script) {
+    return with_crlf(how.utf8_source ? "#cmpopt utf8 1\n" + utf8_script : convert(utf8_script, "UTF-8", "CP932"));
+}
+
+struct run_result {
+    int status = -1;
+    std::string out;   // what the script printed, in the runtime's encoding
+    std::string err;   // the compiler's and Wine's messages, in code page 932
+};
+
+// Runs script (its bytes as the setup reads them) through hsprun, beside files.
+run_result run(const setup& how, const std::string& script, const std::vector<fs::path>& files) {
+    char pattern[] = "/tmp/hsp_test.XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    write_file(dir / "test.hsp", script);
+    std::string command = "cd '" + dir.string() + "' && HSPRUN_LANG=" + how.locale + " '" + hsprun.string() + "' " +
+                          how.flag + " test.hsp";
+    for (const fs::path& file : files) command += " '" + file.string() + "'";
+    command += " >out 2>err </dev/null";
+    run_result result;
+    const int rc = std::system(command.c_str());
+    result.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    result.out = read_file(dir / "out");
+    result.err = read_file(dir / "err");
+    fs::remove_all(dir);
+    return result;
+}
+
+// Runs the script in every setup at once; the results in the order of setups.
+std::vector<run_result> run_everywhere(const std::string& utf8_script, const std::vector<fs::path>& files) {
+    std::vector<std::future<run_result>> runs;
+    for (const setup& how : setups)
+        runs.push_back(std::async(std::launch::async, [&how, &utf8_script, &files] {
+            return run(how, script_for(how, utf8_script), files);
+        }));
+    std::vector<run_result> results;
+    for (auto& r : runs) results.push_back(r.get());
+    return results;
+}
+
+// The compiler's messages other than its usual report (its warnings), in UTF-8.
+std::string compiler_warnings(const run_result& r) {
+    static const char* const usual[] = {"#HSP script preprocessor", "#Use file [", "#HSP code generator",
+                                        "#use UTF-8 strings.", "#Code size", "#Vars", "#No error detected."};
+    std::string warnings;
+    for (const std::string& line : lines_of(r.err)) {
+        if (line.empty() || line[0] != '#') continue;
+        bool known = false;
+        for (const char* prefix : usual) known = known || line.rfind(prefix, 0) == 0;
+        if (!known) warnings += convert(line, "CP932", "UTF-8") + "\n";
+    }
+    return warnings;
+}
+
+std::string script(const char* name) { return read_file(source_dir / "tests" / "hsp" / name); }
+#if defined(TOLVIK_WIDE)
+fs::path module_path() { return dist_dir / "wide" / "tolvik.dll"; }
+#else
+fs::path module_path() { return dist_dir / "tolvik.dll"; }
+#endif
+fs::path include_path() { return dist_dir / "tolvik.as"; }
+
+#define EXPECT_RAN_CLEANLY(r, how)                                                             \
+    do {                                                                                      \
+        EXPECT_EQ((r).status, 0) << (how).name << "\n" << convert((r).err, "CP932", "UTF-8"); \
+        EXPECT_EQ(compiler_warnings(r), "") << (how).name;                                    \
+    } while (0)
+
+// tests/hsp/positions.hsp: every position of every month from 1870 to 2105,
+// with getroku and with rokuyo(), against the almanac; years the module does
+// not answer are out of range at every position.
+TEST(Host, AnswersEveryPositionThroughTheIncludeFileInEverySetup) {
+    const std::vector<run_result> results = run_everywhere(script("positions.hsp"), {module_path(), include_path()});
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        const run_result& r = results[i];
+        EXPECT_RAN_CLEANLY(r, how);
+        const std::vector<std::string> lines = lines_of(r.out);
+        ASSERT_EQ(lines.size(), 1u + (2105 - 1870 + 1)) << how.name << "\n" << r.out.substr(0, 2000);
+        EXPECT_EQ(lines[0], how.utf8_runtime ? "name bytes 6" : "name bytes 4") << how.name;
+        for (int y = 1870; y <= 2105; ++y) {
+            std::string expected = std::to_string(y) + " ";
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= 31; ++d)
+                    expected += y < first_year || y > last_year ? std::string("--")
+                                                                : std::string(2, char('0' + almanac::expected_code(y, m, d)));
+            ASSERT_EQ(lines[1 + y - 1870], expected) << how.name;
+        }
+    }
+}
+
+#if !defined(TOLVIK_WIDE)
+std::string code(int y, int m, int d) { return std::to_string(almanac::expected_code(y, m, d)); }
+
+// The output of a run, in UTF-8 whatever the runtime.
+std::string output_in_utf8(const setup& how, const run_result& r) {
+    return how.utf8_runtime ? r.out : convert(r.out, "CP932", "UTF-8");
+}
+
+// tests/hsp/variables.hsp: a variable not yet a string becomes one, an array
+// element takes the name, and out of range leaves every variable as it was.
+TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
+    const std::vector<run_result> results = run_everywhere(script("variables.hsp"), {module_path(), include_path()});
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        const std::string bytes = how.utf8_runtime ? "6" : "4";
+        std::vector<std::string> expected = {
+            "an int variable: stat 0, type 2, " + code(2000, 1, 1),
+            "an int variable, out of range: stat -1, type 4, 5",
+            "an array element: stat 0, |one|" + code(2000, 1, 2) + "|three, 4 elements",
+            "a longer text: stat 0, " + code(2000, 1, 3) + ", " + bytes + " bytes",
+        };
+        for (const char* date : {"1993 12 31", "2021 1 1", "2000 0 1", "2000 13 1", "2000 1 0", "2000 1 32", "-1 -1 -1",
+                                 "-2147483648 1 1", "2000 2147483647 1", "2000 1 -2147483648"})
+            expected.push_back(std::string("out of range ") + date + ": stat -1, kept, []");
+        expected.push_back("in an expression: " + code(2000, 1, 1) + ", " + std::to_string(2 + std::stoi(bytes)));
+        EXPECT_RAN_CLEANLY(results[i], how);
+        EXPECT_EQ(lines_of(results[i].out), expected) << how.name;
+    }
+}
+
+// examples/hsp3-sample.hsp, as shipped (Shift_JIS) and saved as a UTF-8
+// script: it prints what its comment says it prints.
+TEST(Host, SampleRunsAsItsCommentSays) {
+    const std::string sample = convert(read_file(source_dir / "examples" / "hsp3-sample.hsp"), "CP932", "UTF-8");
+    std::vector<std::string> promised;  // the comment's lines ";\t  TEXT" after the line that introduces them
+    bool in_block = false;
+    for (const std::string& line : lines_of(sample)) {
+        if (in_block && line.rfind(";\t  ", 0) != 0) break;
+        if (in_block) promised.push_back(line.substr(4));
+        in_block = in_block || line.find("次のように表示される") != std::string::npos;
+    }
+    ASSERT_GE(promised.size(), 3u);
+    const std::vector<run_result> results = run_everywhere(sample, {module_path(), include_path()});
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), promised) << setups[i].name;
+    }
+}
+
+// Where a module lies once loaded at its preferred base, which a module with
+// no relocations needed gets in a fresh process: [base, base + size) from its
+// PE header (ImageBase and SizeOfImage of a 32-bit image).
+std::pair<std::uint32_t, std::uint32_t> image_range(const fs::path& dll) {
+    const std::string file = read_file(dll);
+    auto u32 = [&file](std::size_t at) {
+        std::uint32_t v = 0;
+        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(file.at(at + i));
+        return v;
+    };
+    const std::size_t optional = u32(0x3C) + 24;  // after "PE\0\0" and the file header
+    return {u32(optional + 28), u32(optional + 28) + u32(optional + 56)};
+}
+
+// tests/hsp/fault.hsp: a variable handed straight to _getroku@16 stops the
+// runtime (hsprun's 5) with Wine's report of a write fault at an address
+// inside tolvik.dll.
+TEST(Host, DirectCallStopsWithAnAccessViolationInTheModule) {
+    const auto [base, end] = image_range(module_path());
+    const std::vector<run_result> results = run_everywhere(script("fault.hsp"), {module_path()});
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const run_result& r = results[i];
+        EXPECT_EQ(r.status, 5) << setups[i].name;
+        const std::string report = "Unhandled page fault on write access to ";
+        const std::size_t at = r.err.find(report);
+        ASSERT_NE(at, std::string::npos) << setups[i].name << "\n" << r.err;
+        const std::size_t address = r.err.find(" at address ", at);
+        ASSERT_NE(address, std::string::npos) << r.err;
+        const std::uint32_t pc = std::stoul(r.err.substr(address + 12, 8), nullptr, 16);
+        EXPECT_TRUE(pc >= base && pc < end) << std::hex << pc << " is outside tolvik.dll, " << base << "-" << end;
+        EXPECT_EQ(r.out.find("returned"), std::string::npos) << setups[i].name;
+    }
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::cerr << "usage: hsp_test DIST-DIR SOURCE-DIR [GoogleTest flags]\n";
+        return 2;
+    }
+    dist_dir = fs::absolute(argv[1]);
+    source_dir = fs::absolute(argv[2]);
+    const char* host = std::getenv("TOLVIK_HSP3_HOST");
+    const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
+    hsprun = fs::absolute(host_dir / "hsprun");
+    if (access(hsprun.c_str(), X_OK) != 0) {
+        std::cout << "hsp_test: skipped: no HSP 3 host at " << host_dir.string()
+                  << " (set TOLVIK_HSP3_HOST to a copy of hsp3-host, the folder that holds hsprun)\n";
+        return skipped;
+    }
+    return RUN_ALL_TESTS();
+}
