@@ -1,11 +1,18 @@
-"""Writes the release archive, tolvik-<version>.zip, from the built modules
+"""Writes the release archive, tolvik-<release>.zip, from the built modules
 in a dist folder and the texts in the source. Usage:
 
     /usr/bin/python3 scripts/package.py DIST-DIR OUTPUT-DIR
+    /usr/bin/python3 scripts/package.py --texts OUTPUT-DIR
 
-It prints the archive's path. The archive is reproducible: the same inputs
-give the same bytes (fixed order and permissions; every file's time is
-midnight of the release date in src/version.h).
+The first prints the archive's path. The archive is reproducible: the same
+inputs give the same bytes (fixed order and permissions; every file's time is
+midnight of the release date in src/version.h). The second writes only the
+texts kept in release/ (tolvik.hs, readme.txt), exactly as the archive holds
+them, for the tests that read them in the host.
+
+The texts in release/ are UTF-8; in the archive they are Shift_JIS (code
+page 932) with CRLF line ends, as the host's tools read them, with @VERSION@
+and @DATE@ replaced by the release number and date from src/version.h.
 """
 import os
 import re
@@ -15,12 +22,12 @@ import zipfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
 
-def version_macros():
+def release_macros():
+    """The release's number and date, from src/version.h."""
     with open(os.path.join(ROOT, "src", "version.h"), encoding="utf-8") as f:
         text = f.read()
     macros = dict(re.findall(r'^#define (TOLVIK_\w+) "?([^"\n]*)"?$', text, re.M))
-    version = "{TOLVIK_VERSION_MAJOR}.{TOLVIK_VERSION_MINOR}.{TOLVIK_VERSION_PATCH}".format(**macros)
-    return version, macros["TOLVIK_RELEASE_DATE"]
+    return macros["TOLVIK_RELEASE"], macros["TOLVIK_RELEASE_DATE"]
 
 
 def source(path):
@@ -51,9 +58,14 @@ def entries(dist, version, date):
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit("usage: package.py DIST-DIR OUTPUT-DIR")
+        sys.exit("usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR")
+    version, date = release_macros()
+    if sys.argv[1] == "--texts":
+        for name in ("tolvik.hs", "readme.txt"):
+            with open(os.path.join(sys.argv[2], name), "wb") as f:
+                f.write(for_the_host(source(f"release/{name}"), version, date))
+        return
     dist, out = sys.argv[1], sys.argv[2]
-    version, date = version_macros()
     top = f"tolvik-{version}"
     path = os.path.join(out, f"{top}.zip")
     with zipfile.ZipFile(path, "w") as archive:

@@ -1,12 +1,16 @@
-// The module's version, in the one place it is set.
+// The module's version, in the one place it is set, and the release's.
 #pragma once
 
+// The module's version block (tolvik.rc). It changes only when a module does.
 #define TOLVIK_VERSION_MAJOR 1
 #define TOLVIK_VERSION_MINOR 0
 #define TOLVIK_VERSION_PATCH 0
 #define TOLVIK_VERSION_BUILD 0
 #define TOLVIK_VERSION_TEXT "1.0.0.0"
 
-// The day this version is released, as the release archive's help file and
-// readme give it.
-#define TOLVIK_RELEASE_DATE "2026/12/22"
+// The release: the number of the archive, its help file and its readme, and
+// the day it is made. A release that changes only what goes beside the
+// modules (tolvik.as, the help file, the samples) gets a new number here
+// while the modules' version above stays.
+#define TOLVIK_RELEASE "1.1.0"
+#define TOLVIK_RELEASE_DATE "2026/12/23"

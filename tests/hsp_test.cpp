@@ -10,12 +10,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -262,6 +264,96 @@ TEST(Host, DirectCallStopsWithAnAccessViolationInTheModule) {
         const std::uint32_t pc = std::stoul(r.err.substr(address + 12, 8), nullptr, 16);
         EXPECT_TRUE(pc >= base && pc < end) << std::hex << pc << " is outside tolvik.dll, " << base << "-" << end;
         EXPECT_EQ(r.out.find("returned"), std::string::npos) << setups[i].name;
+    }
+}
+
+// The records of a help file: for each %index, its keyword, its title and
+// the lines under each tag that follows.
+struct help_record {
+    std::string keyword, title;
+    std::map<std::string, std::vector<std::string>> fields;
+};
+
+std::vector<help_record> records_of(const std::string& help_file) {
+    std::vector<help_record> records;
+    std::map<std::string, std::vector<std::string>> header;
+    std::vector<std::string>* field = nullptr;
+    const std::vector<std::string> lines = lines_of(help_file);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "%index" && i + 2 < lines.size()) {
+            records.push_back({lines[i + 1], lines[i + 2], header});
+            field = nullptr;
+            i += 2;
+        } else if (lines[i].rfind("%", 0) == 0) {
+            field = &(records.empty() ? header : records.back().fields)[lines[i].substr(1)];
+        } else if (field != nullptr && !lines[i].empty() && lines[i][0] != ';') {
+            field->push_back(lines[i]);
+        }
+    }
+    return records;
+}
+
+// The blocks tests/hsp/helpfile.hsp prints: "FIELD:" and its lines behind a tab.
+std::map<std::string, std::vector<std::string>> fields_shown(const std::vector<std::string>& lines, std::size_t& at) {
+    std::map<std::string, std::vector<std::string>> shown;
+    std::vector<std::string>* field = nullptr;
+    for (; at < lines.size() && lines[at].rfind("find ", 0) != 0; ++at) {
+        if (lines[at].rfind("\t", 0) == 0) {
+            if (field != nullptr && lines[at].find_first_not_of(" \t") != std::string::npos) field->push_back(lines[at].substr(1));
+        } else {
+            field = &shown[lines[at].substr(0, lines[at].size() - 1)];
+        }
+    }
+    return shown;
+}
+
+std::string trimmed(const std::string& s) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    return first == std::string::npos ? "" : s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// tests/hsp/helpfile.hsp: the help file as shipped, read by the host's own
+// reader (mod_hs.as), gives each record of the file with its fields.
+TEST(Host, HelpFileReadsInTheHostsOwnReader) {
+    char pattern[] = "/tmp/hsp_test_texts.XXXXXX";
+    const fs::path texts = mkdtemp(pattern);
+    const std::string packager = "/usr/bin/python3 '" + (source_dir / "scripts" / "package.py").string() + "' --texts '" + texts.string() + "'";
+    ASSERT_EQ(std::system(packager.c_str()), 0);
+    const std::string help_file = convert(read_file(texts / "tolvik.hs"), "CP932", "UTF-8");
+    const run_result r = run(setups[0], script_for(setups[0], script("helpfile.hsp")), {texts / "tolvik.hs"});
+    fs::remove_all(texts);
+    ASSERT_EQ(r.status, 0) << convert(r.err, "CP932", "UTF-8");
+
+    const std::vector<help_record> records = records_of(help_file);
+    std::vector<std::string> keywords;
+    for (const help_record& record : records) keywords.push_back(record.keyword);
+    ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo"})) << "the keywords helpfile.hsp asks for";
+
+    const std::vector<std::string> lines = lines_of(convert(r.out, "CP932", "UTF-8"));
+    std::size_t at = 0;
+    for (const help_record& record : records) {
+        ASSERT_LT(at, lines.size());
+        EXPECT_EQ(lines[at++], "find " + record.keyword + ": 1");
+        auto shown = fields_shown(lines, at);
+        auto field = [&record](const char* tag) -> const std::vector<std::string>& { return record.fields.at(tag); };
+        EXPECT_EQ(shown["key"], std::vector<std::string>{record.keyword});
+        EXPECT_EQ(shown["title"], std::vector<std::string>{record.title});
+        EXPECT_EQ(shown["dll"], field("dll"));
+        EXPECT_EQ(shown["group"], field("group"));
+        EXPECT_EQ(shown["fncprm"], std::vector<std::string>{field("prm").front()});
+        EXPECT_EQ(shown["prminf"], std::vector<std::string>(field("prm").begin() + 1, field("prm").end()));
+        std::vector<std::string> inst;  // the text of %inst without its ^ marks, as the reader indents it or not
+        for (const std::string& line : field("inst"))
+            if (line[0] != '^') inst.push_back(trimmed(line));
+        std::vector<std::string> info;
+        for (const std::string& line : shown["info"]) info.push_back(trimmed(line));
+        EXPECT_EQ(info, inst) << record.keyword;
+        EXPECT_EQ(shown["sample"], field("sample"));
+        EXPECT_EQ(shown["refinf"], field("href"));
+        const std::vector<std::string> opt = shown["opt"];
+        for (const std::string& line : {"[Version] " + field("ver").front(), "[Date] " + field("date").front(),
+                                        "[Author] " + field("author").front(), field("note").front()})
+            EXPECT_NE(std::find(opt.begin(), opt.end(), line), opt.end()) << record.keyword << ": " << line;
     }
 }
 #endif

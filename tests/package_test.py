@@ -13,7 +13,7 @@ import zipfile
 DIST = sys.argv.pop(1) if len(sys.argv) > 1 else "dist"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PACKAGE = os.path.join(ROOT, "scripts", "package.py")
-TOP = "tolvik-1.0.0/"
+TOP = "tolvik-1.1.0/"
 LISTING = [
     "tolvik.dll",
     "wide/tolvik.dll",
@@ -51,7 +51,7 @@ class Archive(unittest.TestCase):
         return self.zip.read(TOP + name)
 
     def test_is_named_for_the_version_and_lists_its_files_under_one_folder(self):
-        self.assertEqual(os.path.basename(self.path), "tolvik-1.0.0.zip")
+        self.assertEqual(os.path.basename(self.path), "tolvik-1.1.0.zip")
         self.assertEqual(self.zip.namelist(), [TOP + name for name in LISTING])
         self.assertIsNone(self.zip.testzip())
 
@@ -74,7 +74,7 @@ class Archive(unittest.TestCase):
         self.assertEqual(tags[:8], ["%dll", "%ver", "%date", "%author", "%url", "%note", "%type", "%port"])
         value = {tag: lines[lines.index(tag) + 1] for tag in tags[:8]}
         self.assertEqual(value["%dll"], "tolvik")
-        self.assertEqual(value["%ver"], "1.0.0")
+        self.assertEqual(value["%ver"], "1.1.0")
         self.assertRegex(value["%date"], r"^\d{4}/\d{2}/\d{2}$")
         self.assertIn("tolvik.as", value["%note"])
         index = lines.index("%index")
@@ -88,12 +88,18 @@ class Archive(unittest.TestCase):
             self.assertIn(fact, inst)
         self.assertEqual(inst.count("\r\n^p\r\n"), 2)  # one preformatted block, bracketed
 
-    def test_readme_and_help_carry_the_version_and_date_filled_in(self):
+    def test_help_file_has_a_rokuyo_record(self):
+        lines = self.read("tolvik.hs").decode("cp932").split("\r\n")
+        self.assertEqual([lines[i + 1] for i, line in enumerate(lines) if line == "%index"], ["getroku", "rokuyo"])
+
+    def test_readme_and_help_carry_the_version_and_date_filled_in_and_no_build_notes(self):
         for name in ("tolvik.hs", "readme.txt"):
             text = self.read(name).decode("cp932")
             self.assertNotIn("@VERSION@", text, name)
             self.assertNotIn("@DATE@", text, name)
-            self.assertIn("1.0.0", text, name)
+            self.assertIn("1.1.0", text, name)
+            for note in ("scripts/", "src/", "version.h"):  # what builds the archive is not in it
+                self.assertNotIn(note, text, name)
 
     def test_a_second_build_gives_the_same_bytes(self):
         with open(self.path, "rb") as f, open(self.again, "rb") as g:
