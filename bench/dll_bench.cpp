@@ -18,6 +18,7 @@
 
 #include "hspdllh4.h"
 #include "raw_lookup.h"
+#include "target.h"
 
 namespace {
 
@@ -120,12 +121,13 @@ void measure(getroku_fn getroku, double seconds) {
     std::printf("one call, the best pass over all %zu day positions of %d to %d:\n", dates.size(), First, Last);
     std::printf("  getroku through the DLL  %8.1f ns\n", best.fn_ns);
     std::printf("  raw lookup               %8.1f ns\n", best.raw_ns);
-    std::printf("  ratio                    %8.1f (target: at most 35)\n", best.fn_ns / best.raw_ns);
+    std::printf("  ratio                    %8.1f %s\n", best.fn_ns / best.raw_ns,
+                at_most_target(best.fn_ns / best.raw_ns, 35).c_str());
     std::printf("calls per second:\n");
     std::printf("  1 thread                 %8.3g\n", one);
     std::printf("  %d threads                %8.3g\n", threads, many);
-    std::printf("  scaling                  %8.2f of %d (target: at least %.2f)\n", many / one, threads,
-                0.6 * threads);
+    std::printf("  scaling                  %8.2f of %d %s\n", many / one, threads,
+                at_least_target(many / one, 0.6 * threads).c_str());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "raw_lookup.h"
+#include "target.h"
 #include "tolvikget.h"
 
 namespace {
@@ -99,12 +100,14 @@ int main(int argc, char** argv) {
     auto& best = reporter.best_ns;
     const std::string one = "BM_getroku", single = "BM_getrokuthreads:1", many = "BM_getrokuthreads:" + std::to_string(threads);
     if (best.count(one) && best.count("BM_raw_lookup")) {
-        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost (target: at most 10)\n", best[one],
-                    best["BM_raw_lookup"], best[one] / best["BM_raw_lookup"]);
+        const double ratio = best[one] / best["BM_raw_lookup"];
+        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost %s\n", best[one], best["BM_raw_lookup"],
+                    ratio, at_most_target(ratio, 10).c_str());
     }
     if (best.count(single) && best.count(many)) {
-        std::printf("%d threads / 1 thread: %.2f times the calls per second (target: at least %.2f)\n", threads,
-                    best[single] / best[many], 0.6 * threads);
+        const double scaling = best[single] / best[many];
+        std::printf("%d threads / 1 thread: %.2f times the calls per second %s\n", threads, scaling,
+                    at_least_target(scaling, 0.6 * threads).c_str());
     }
     benchmark::Shutdown();
     return 0;
