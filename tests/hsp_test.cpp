@@ -37,15 +37,16 @@ struct setup {
     const char* name;
     const char* flag;     // hsprun's option
     const char* locale;   // Wine's locale, which sets the ANSI code page
+    int code_page;        // the ANSI code page it gives
     bool utf8_runtime;    // strings are UTF-8 at run time
     bool utf8_source;     // the script is written in UTF-8
 };
 
 const setup setups[] = {
-    {"Shift_JIS script, Shift_JIS runtime", "", "ja_JP.UTF-8", false, false},
-    {"Shift_JIS script, UTF-8 runtime", "--utf8", "ja_JP.UTF-8", true, false},
-    {"UTF-8 script, UTF-8 runtime", "--utf8-source", "ja_JP.UTF-8", true, true},
-    {"UTF-8 script, UTF-8 runtime, code page 1252", "--utf8-source", "en_US.UTF-8", true, true},
+    {"Shift_JIS script, Shift_JIS runtime", "", "ja_JP.UTF-8", 932, false, false},
+    {"Shift_JIS script, UTF-8 runtime", "--utf8", "ja_JP.UTF-8", 932, true, false},
+    {"UTF-8 script, UTF-8 runtime", "--utf8-source", "ja_JP.UTF-8", 932, true, true},
+    {"UTF-8 script, UTF-8 runtime, code page 1252", "--utf8-source", "en_US.UTF-8", 1252, true, true},
 };
 
 std::string read_file(const fs::path& path) {
@@ -200,6 +201,7 @@ TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
         const setup& how = setups[i];
         const std::string bytes = how.utf8_runtime ? "6" : "4";
         std::vector<std::string> expected = {
+            "code page: " + std::to_string(how.code_page),
             "an int variable: stat 0, type 2, " + code(2000, 1, 1),
             "an int variable, out of range: stat -1, type 4, 5",
             "an array element: stat 0, |one|" + code(2000, 1, 2) + "|three, 4 elements",
