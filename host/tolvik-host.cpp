@@ -90,10 +90,15 @@ std::wstring date_text(std::int32_t y, std::int32_t m, std::int32_t d) { return 
 // Whether the module loaded is the wide one (--wide).
 bool wide = false;
 
-int out_of_range(const std::wstring& date) {
-    const wchar_t* years = wide ? L"1873 to 2100" : L"1994 to 2020";
-    complain(date + L" is out of range: tolvik answers years " + years + L", months 1 to 12, days 1 to 31.\n");
-    if (!wide) complain(L"The wide module (--wide) answers years 1873 to 2100.\n");
+// Says which value of a date the module refused (status -1) is out of its
+// range, and the ranges; d is 1 when a month was asked. Returns 1.
+int out_of_range(std::int32_t y, std::int32_t m, std::int32_t d) {
+    const int first = wide ? 1873 : 1994, last = wide ? 2100 : 2020;
+    const bool year = y < first || y > last;
+    const std::wstring value = year ? L"The year " + number(y) : m < 1 || m > 12 ? L"The month " + number(m) : L"The day " + number(d);
+    complain(value + L" is out of range: tolvik answers years " + number(first) + L" to " + number(last) +
+             L", months 1 to 12, days 1 to 31.\n");
+    if (year && !wide) complain(L"The wide module (--wide) answers years 1873 to 2100.\n");
     return 1;
 }
 
@@ -108,7 +113,7 @@ std::string module_path() {
 
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
     script_text s;
-    if (getroku(&s.var, y, m, d) != 0) return out_of_range(date_text(y, m, d));
+    if (getroku(&s.var, y, m, d) != 0) return out_of_range(y, m, d);
     const bool real_day = d <= month_length(y, m);
     print(date_text(y, m, d) + L" " + from_cp932(s.buffer) +
           (real_day ? L"\n" : L" (no such day: the table's filler answer)\n"));
@@ -117,7 +122,7 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
 
 int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     script_text probe;
-    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(date_text(y, m));
+    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(y, m, 1);
     const int first = days_from_civil(y, m, 1);
     const int length = month_length(y, m);
     const int weekday = (first + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday

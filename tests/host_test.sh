@@ -31,9 +31,11 @@ expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" 2000 2
 expect 0 out "            2000年2月" 2000 2
 expect 0 out "                 1 先勝  2 友引  3 先負  4 仏滅  5 先勝" 2000 2
 expect 0 out "27 大安 28 赤口 29 先勝" 2000 2
-expect 1 err "2021-01-01 $range" 2021 1 1
-expect 1 err "2000-01-00 $range" 2000 1 0
-expect 1 err "2000-13 $range" 2000 13
+expect 1 err "The year 2021 $range" 2021 1 1
+expect 1 err "The day 0 $range" 2000 1 0
+expect 1 err "The month 13 $range" 2000 13
+expect 1 err "The month -1 $range" 2000 -1 5
+expect 1 err "The year -5 $range" -5 -1 5
 expect 1 err "The wide module (--wide) answers years 1873 to 2100." 2026 12 22
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000 x 1
@@ -47,8 +49,8 @@ expect 0 out "2000-01-01 大安" --wide 2000 1 1
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" --wide 2000 2 30
 expect 0 out "1873-01-01 友引" --wide 1873 1 1
 expect 0 out "            2033年12月" --wide 2033 12
-expect 1 err "1872-12-31 $wide_range" --wide 1872 12 31
-expect 1 err "2101-01-01 $wide_range" --wide 2101 1 1
+expect 1 err "The year 1872 $wide_range" --wide 1872 12 31
+expect 1 err "The year 2101 $wide_range" --wide 2101 1 1
 
 # Without the module beside it, the host says so.
 alone=$(mktemp -d)
