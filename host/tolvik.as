@@ -32,15 +32,18 @@
 	dim rec, 5 : rec(4) = varptr(answer)
 	utf8 = (hspstat & $20000) != 0
 	sdim name, 8, 256
-	;	名前は Unicode の符号位置から作るので、システムの文字コードに左右されない。
-	;	        4 バイト目  符号位置       名前   (tolvik.dll の答え、Shift_JIS)
-	addname      $9F,      $5148, $52DD	; 先勝 (90 E6 8F 9F)
-	addname      $F8,      $53CB, $5F15	; 友引 (97 46 88 F8)
-	addname      $89,      $5148, $8CA0	; 先負 (90 E6 95 89)
-	addname      $C5,      $4ECF, $6EC5	; 仏滅 (95 A7 96 C5)
-	addname      $C0,      $5927, $5B89	; 大安 (91 E5 88 C0)
-	addname      $FB,      $8D64, $53E3	; 赤口 (90 D4 8C FB)
-	addname      $BE,      $4E0D, $660E	; 不明 (95 73 96 BE)
+	if utf8 {
+		;	名前は Unicode の符号位置から作るので、システムの文字コードに左右されない
+		;	(UTF-8 版のランタイムの cnvwtos は UTF-16 を UTF-8 にする)。
+		;	        4 バイト目  符号位置       名前   (tolvik.dll の答え、Shift_JIS)
+		addname      $9F,      $5148, $52DD	; 先勝 (90 E6 8F 9F)
+		addname      $F8,      $53CB, $5F15	; 友引 (97 46 88 F8)
+		addname      $89,      $5148, $8CA0	; 先負 (90 E6 95 89)
+		addname      $C5,      $4ECF, $6EC5	; 仏滅 (95 A7 96 C5)
+		addname      $C0,      $5927, $5B89	; 大安 (91 E5 88 C0)
+		addname      $FB,      $8D64, $53E3	; 赤口 (90 D4 8C FB)
+		addname      $BE,      $4E0D, $660E	; 不明 (95 73 96 BE)
+	}
 	ready = 1
 	return
 
@@ -51,6 +54,7 @@
 	wpoke utf16, 2, c2
 	name(key) = cnvwtos(utf16)
 	return
+
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。
 #deffunc getroku var text, int year, int month, int day

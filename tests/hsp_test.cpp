@@ -19,6 +19,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,7 @@ TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
         for (const char* date : {"1993 12 31", "2021 1 1", "2000 0 1", "2000 13 1", "2000 1 0", "2000 1 32", "-1 -1 -1",
                                  "-2147483648 1 1", "2000 2147483647 1", "2000 1 -2147483648"})
             expected.push_back(std::string("out of range ") + date + ": stat -1, kept, []");
+        expected.push_back(std::string("the fallback name in UTF-8: ") + (how.utf8_runtime ? "6" : "?"));
         expected.push_back("in an expression: " + code(2000, 1, 1) + ", " + std::to_string(2 + std::stoi(bytes)));
         EXPECT_RAN_CLEANLY(results[i], how);
         EXPECT_EQ(lines_of(results[i].out), expected) << how.name;
