@@ -59,10 +59,12 @@ void write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// text converted between two of iconv's encodings; throws on a byte it cannot convert.
+// text converted between two of iconv's encodings (a byte grows to at most
+// 4 in UTF-8); throws on a byte it cannot convert.
 std::string convert(const std::string& text, const char* from, const char* to) {
     iconv_t cd = iconv_open(to, from);
-    std::string out(text.size() * 2 + 16, '\0');
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no iconv from ") + from + " to " + to);
+    std::string out(text.size() * 4 + 16, '\0');
     char* in = const_cast<char*>(text.data());
     char* at = out.data();
     std::size_t in_left = text.size(), out_left = out.size();
