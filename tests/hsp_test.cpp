@@ -378,7 +378,7 @@ int main(int argc, char** argv) {
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");
     if (access(hsprun.c_str(), X_OK) != 0) {
-        std::cout << "hsp_test: skipped: no HSP 3 host at " << host_dir.string()
+        std::cout << fs::path(argv[0]).filename().string() << ": skipped: no HSP 3 host at " << host_dir.string()
                   << " (set TOLVIK_HSP3_HOST to a copy of hsp3-host, the folder that holds hsprun)\n";
         return skipped;
     }
