@@ -42,14 +42,17 @@ def for_the_host(text, version, date):
     return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("cp932")
 
 
+# The texts kept in release/ in UTF-8, converted for the archive.
+RELEASE_TEXTS = ("tolvik.hs", "readme.txt")
+
+
 def entries(dist, version, date):
     """(name in the archive, bytes) of every file, in the archive's order."""
     return [
         ("tolvik.dll", source(os.path.join(dist, "tolvik.dll"))),
         ("wide/tolvik.dll", source(os.path.join(dist, "wide", "tolvik.dll"))),
         ("tolvik.as", source("host/tolvik.as")),  # kept in code page 932 with CRLF
-        ("tolvik.hs", for_the_host(source("release/tolvik.hs"), version, date)),
-        ("readme.txt", for_the_host(source("release/readme.txt"), version, date)),
+        *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
         ("LICENSE", for_the_host(source("LICENSE"), version, date)),
         ("samples/hsp3-sample.hsp", source("examples/hsp3-sample.hsp")),
         ("samples/hsp2-sample.as", source("examples/hsp2-sample.as")),
@@ -61,7 +64,7 @@ def main():
         sys.exit("usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR")
     version, date = release_macros()
     if sys.argv[1] == "--texts":
-        for name in ("tolvik.hs", "readme.txt"):
+        for name in RELEASE_TEXTS:
             with open(os.path.join(sys.argv[2], name), "wb") as f:
                 f.write(for_the_host(source(f"release/{name}"), version, date))
         return
