@@ -254,14 +254,17 @@ std::pair<std::uint32_t, std::uint32_t> image_range(const fs::path& dll) {
 }
 
 // tests/hsp/fault.hsp: a variable handed straight to _getroku@16 stops the
-// runtime (hsprun's 5) with Wine's report of a write fault at an address
-// inside tolvik.dll.
+// runtime with Wine's report of an unhandled write fault at an address inside
+// tolvik.dll; the script's next line never runs. The exit status is the
+// fault's code (hsprun's 5), except when Wine's debugger, which the fault
+// starts, ends the process first: then it is 0 (about 1 run in 20 on a busy
+// machine). The script's own way out would give 1.
 TEST(Host, DirectCallStopsWithAnAccessViolationInTheModule) {
     const auto [base, end] = image_range(module_path());
     const std::vector<run_result> results = run_everywhere(script("fault.hsp"), {module_path()});
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const run_result& r = results[i];
-        EXPECT_EQ(r.status, 5) << setups[i].name;
+        EXPECT_TRUE(r.status == 5 || r.status == 0) << setups[i].name << ": exit status " << r.status;
         const std::string report = "Unhandled page fault on write access to ";
         const std::size_t at = r.err.find(report);
         ASSERT_NE(at, std::string::npos) << setups[i].name << "\n" << r.err;
