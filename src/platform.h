@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #if defined(_WIN32)
 
@@ -64,12 +65,12 @@ inline int format_decimal(char* out, std::int32_t value) noexcept {
 
 namespace sys {
 
-// Copies the zero-terminated text src, with its zero, to dst, byte by byte
-// and unguarded: a dst that cannot be written raises the access violation in
+// Copies the bytes of text and a zero byte to dst, byte by byte and
+// unguarded: a dst that cannot be written raises the access violation in
 // the caller, where it is not caught.
-inline void copy_text(char* dst, const char* src) noexcept {
-    while ((*dst++ = *src++) != '\0') {
-    }
+inline void copy_text(char* dst, std::string_view text) noexcept {
+    for (char b : text) *dst++ = b;
+    *dst = '\0';
 }
 
 }  // namespace sys

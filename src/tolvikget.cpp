@@ -1,7 +1,6 @@
 #include "tolvikget.h"
 
-#include <bit>
-#include <cstring>
+#include <climits>
 
 #if defined(TOLVIK_WIDE)
 #include "lunarmonths_wide.h"
@@ -144,138 +143,37 @@ constexpr bool is_blank(char b) { return static_cast<unsigned char>(b) <= 0x20; 
 // has no out-of-range path, so no exception code comes into the module.
 constexpr std::string_view bytes(std::string_view s, std::size_t from, std::size_t n) { return {s.data() + from, n}; }
 
-// The helpers' scans go a word at a time where they can: a row is 38 or 39
-// bytes, and a byte-by-byte walk over it three times a call is most of a
-// call's cost. A word is 4 bytes in the module, 8 natively; its bytes are
-// numbered from its low end (x86).
-static_assert(std::endian::native == std::endian::little);
-
-using word = std::size_t;
-constexpr word ones = ~word{0} / 0xFF;  // 0x01 in every byte
-constexpr word highs = ones * 0x80;     // 0x80 in every byte
-
-// Bytes at to at+sizeof(word)-1 of s, which holds them, as one word.
-word word_at(std::string_view s, std::size_t at) noexcept {
-    word w;
-    std::memcpy(&w, s.data() + at, sizeof w);
-    return w;
-}
-
-// 0x80 in each byte of w that is zero, and 0 in every other byte.
-constexpr word zero_bytes(word w) { return ~(((w & ~highs) + ~highs) | w) & highs; }
-
-// 0x80 in the first byte of w that is zero, 0 in the bytes before it; bytes
-// after it may be marked too. 0 when no byte is zero. Cheaper than
-// zero_bytes, for a search that wants only the first.
-constexpr word first_zero_byte(word w) { return (w - ones) & ~w & highs; }
-
-// The number of bytes of w equal to b.
-constexpr int count_bytes(word w, char b) {
-    const word hits = zero_bytes(w ^ (ones * static_cast<unsigned char>(b)));
-    return static_cast<int>(((hits >> 7) * ones) >> (8 * (sizeof(word) - 1)));
-}
-
-// s without its leading blank bytes.
-constexpr std::string_view trim_start(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size() && is_blank(s[i])) ++i;
-    return bytes(s, i, s.size() - i);
-}
-
-// s without its trailing blank bytes.
-constexpr std::string_view trim_end(std::string_view s) {
-    std::size_t j = s.size();
-    while (j > 0 && is_blank(s[j - 1])) --j;
-    return bytes(s, 0, j);
-}
-
 // The position (from 0) of the first byte of s equal to b, or s.size() when
-// there is none.
-std::size_t find_byte(std::string_view s, char b) noexcept {
-    const word pattern = ones * static_cast<unsigned char>(b);
+// there is none: a plain byte search, which may stop on a trail byte.
+constexpr std::size_t find_byte(std::string_view s, char b) {
     std::size_t at = 0;
-    for (; at + sizeof(word) <= s.size(); at += sizeof(word)) {
-        const word hits = first_zero_byte(word_at(s, at) ^ pattern);
-        if (hits != 0) return at + static_cast<std::size_t>(std::countr_zero(hits)) / 8;
-    }
-    if (at < s.size() && s.size() >= sizeof(word)) {
-        // The rest, in the word that ends where s ends; its bytes before
-        // `at` are already searched and are shifted out.
-        const std::size_t last = s.size() - sizeof(word);
-        const word hits = first_zero_byte(word_at(s, last) ^ pattern) >> (8 * (at - last));
-        return hits != 0 ? at + static_cast<std::size_t>(std::countr_zero(hits)) / 8 : s.size();
-    }
     while (at < s.size() && s[at] != b) ++at;
     return at;
 }
 
-// Where the n-th byte of s equal to b ends (n >= 1).
-struct nth_end {
-    std::size_t past;  // the position just past that byte, or npos when s has fewer
-    bool plain;        // if true, every byte before `past` is below 0x80
-};
-
-nth_end past_nth(std::string_view s, char b, int n) noexcept {
-    const word pattern = ones * static_cast<unsigned char>(b);
-    bool plain = true;
-    std::size_t at = 0;
-    for (; at + sizeof(word) <= s.size(); at += sizeof(word)) {
-        const word w = word_at(s, at);
-        plain = plain && (w & highs) == 0;
-        for (word hits = zero_bytes(w ^ pattern); hits != 0; hits &= hits - 1) {
-            if (--n == 0) return {at + static_cast<std::size_t>(std::countr_zero(hits)) / 8 + 1, plain};
-        }
-    }
-    for (; at < s.size(); ++at) {
-        plain = plain && static_cast<unsigned char>(s[at]) < 0x80;
-        if (s[at] == b && --n == 0) return {at + 1, plain};
-    }
-    return {std::string_view::npos, plain};
-}
-
-// The number of characters of s equal to ch, counted until `enough` are found:
-// min(countchar(ch, s), enough). Out of line even in getroku, where only a
-// row with a byte of 0x80 or above before its fields would need it.
-[[gnu::noinline]] std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexcept {
+// min(countchar(ch, s), enough): the count stops once `enough` are found,
+// since getfield needs only to know whether there are that many.
+std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexcept {
     std::int32_t n = 0;
-    std::size_t p = 0;
-    // In a word whose bytes are all below 0x80 each byte is a character of
-    // its own: no lead byte of any code page is below 0x81.
-    for (; p + sizeof(word) <= s.size() && n < enough; p += sizeof(word)) {
-        const word w = word_at(s, p);
-        if ((w & highs) != 0) break;
-        const int here = count_bytes(w, ch);
-        if (here >= enough - n) return enough;
-        n += here;
-    }
-    for (; p < s.size() && n < enough; ++p) {
+    for (std::size_t p = 0; p < s.size(); ++p) {
         if (sys::is_lead_byte(s[p]) && p + 1 < s.size()) {
             ++p;  // a double-byte character never equals a single byte
-        } else if (s[p] == ch) {
-            ++n;
+        } else if (s[p] == ch && ++n == enough) {
+            break;
         }
     }
     return n;
 }
 
-// getfield's walk for a blank delimiter ch, where trimming what follows a
-// delimiter drops the delimiters there too. text is trimstr(s).
-std::string_view walk_fields(char ch, std::uint16_t index, std::string_view s, std::string_view text) noexcept {
-    if (index > 1 && count_up_to(ch, s, index - 1) < index - 1) return {};
-    // rest stays trimmed, so a field needs only its end trimmed and what
-    // follows a delimiter only its start.
-    std::string_view rest = text;
-    for (std::uint16_t i = 1;; ++i) {
-        const std::size_t at = find_byte(rest, ch);
-        if (at == rest.size()) return rest;
-        if (i == index) return trim_end(bytes(rest, 0, at));
-        rest = trim_start(bytes(rest, at + 1, rest.size() - at - 1));
-    }
-}
-
 }  // namespace
 
-std::string_view trimstr(std::string_view s) noexcept { return trim_end(trim_start(s)); }
+std::string_view trimstr(std::string_view s) noexcept {
+    std::size_t i = 0;
+    while (i < s.size() && is_blank(s[i])) ++i;
+    std::size_t j = s.size();
+    while (j > i && is_blank(s[j - 1])) --j;
+    return bytes(s, i, j - i);
+}
 
 std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t count) noexcept {
     const std::int64_t end = std::int64_t{start} + count;  // the first character not taken
@@ -288,34 +186,25 @@ std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t cou
     return from < s.size() ? bytes(s, from, p - from) : std::string_view{};
 }
 
-std::int32_t countchar(char ch, std::string_view s) noexcept {
-    return count_up_to(ch, s, INT32_MAX);
-}
+std::int32_t countchar(char ch, std::string_view s) noexcept { return count_up_to(ch, s, INT32_MAX); }
 
 std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noexcept {
     if (index == 0) return {};
+    if (index > 1 && count_up_to(ch, s, index - 1) < index - 1) return {};  // fewer than index fields
     // Field i is the trimmed text before the first delimiter of what is left
     // once fields 1 to i-1 and their delimiters are cut off and the rest is
     // trimmed; the field with no delimiter after it is that trimmed rest.
-    if (is_blank(ch)) return walk_fields(ch, index, s, trimstr(s));
-    // Trimming drops no delimiter that is not a blank, so field i is the
-    // trimmed text between the (i-1)-th delimiter of s and the next.
-    std::size_t from = 0;
-    if (index > 1) {
-        const nth_end end = past_nth(s, ch, index - 1);
-        // Fewer than index - 1 delimiters means fewer than index fields. The
-        // delimiters are counted by character: where every byte before the
-        // one found is below 0x80, each byte is a character of its own.
-        if (end.past == std::string_view::npos) return {};
-        if (!end.plain && count_up_to(ch, s, index - 1) < index - 1) return {};
-        from = end.past;
+    std::string_view rest = trimstr(s);
+    for (int i = 1;; ++i) {
+        const std::size_t at = find_byte(rest, ch);
+        if (at == rest.size()) return rest;
+        if (i == index) return trimstr(bytes(rest, 0, at));
+        rest = trimstr(bytes(rest, at + 1, rest.size() - at - 1));
     }
-    const std::string_view rest = bytes(s, from, s.size() - from);
-    return trimstr(bytes(rest, 0, find_byte(rest, ch)));
 }
 
 numtext numtostr(std::int32_t value) noexcept {
-    numtext text{};
+    numtext text;  // format_decimal writes what size counts, and a zero
     text.size = sys::format_decimal(text.bytes, value);
     return text;
 }
@@ -336,35 +225,30 @@ constexpr bool same_text(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// Flattened: the three getfield calls, with their constant delimiter and
+std::string_view dayanswer(monthrow row, std::string_view year_text, std::string_view month_text,
+                           std::int32_t day) noexcept {
+    const std::string_view f1 = getfield(',', 1, row);
+    const std::string_view f2 = getfield(',', 2, row);
+    const std::string_view f3 = getfield(',', 3, row);
+    if (!same_text(f1, year_text) || !same_text(f2, month_text) || day < 1 ||
+        f3.size() < static_cast<std::size_t>(day)) {
+        return dayname[6];
+    }
+    const char code = f3[static_cast<std::size_t>(day - 1)];
+    if (code >= '0' && code <= '5') return dayname[code - '0'];
+    return bytes(f3, static_cast<std::size_t>(day - 1), 1);
+}
+
+// Flattened: the lookup's getfield calls, with their constant delimiter and
 // index, are compiled into the call itself.
 extern "C" [[gnu::flatten]] std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
-                                               std::int32_t day) noexcept {
+                                                                std::int32_t day) noexcept {
     var->type = hostvar_text;
     const numtext year_text = numtostr(year);
     const numtext month_text = numtostr(month);
     if (year < first_year || year > last_year || month < 1 || month > 12 || day < 1 || day > 31) return -1;
 
     const monthrow row = monthtbl[static_cast<std::size_t>((year - first_year) * 12 + (month - 1))];
-    const std::string_view f1 = getfield(',', 1, row);
-    const std::string_view f2 = getfield(',', 2, row);
-    const std::string_view f3 = getfield(',', 3, row);
-
-    // The answer: the day's name; the row's byte itself if it is no code; the
-    // fallback name if the row is not the month asked for or has no such day.
-    // With this table every in-range call gets one of the six names.
-    const char* answer = dayname[6];
-    char odd_byte[2] = {};
-    if (same_text(f1, year_text) && same_text(f2, month_text) &&
-        f3.size() >= static_cast<std::size_t>(day)) {
-        const char code = f3[static_cast<std::size_t>(day - 1)];
-        if (code >= '0' && code <= '5') {
-            answer = dayname[code - '0'];
-        } else {
-            odd_byte[0] = code;
-            answer = odd_byte;
-        }
-    }
-    sys::copy_text(var->data, answer);
+    sys::copy_text(var->data, dayanswer(row, year_text, month_text, day));
     return 0;
 }

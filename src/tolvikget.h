@@ -66,9 +66,9 @@ numtext numtostr(std::int32_t value) noexcept;
 
 // ---- The entry ---------------------------------------------------------------
 
-// The day names written into the host's buffer, code page 932, 4 bytes each
-// and a zero: entry c for code c, and entry 6 for a day without a code.
-inline constexpr const char* dayname[7] = {
+// The day names written into the host's buffer, code page 932, 4 bytes each:
+// entry c for code c, and entry 6, the fallback, for a day without a code.
+inline constexpr std::string_view dayname[7] = {
     "\x90\xE6\x8F\x9F",  // 先勝 sensho, code 0
     "\x97\x46\x88\xF8",  // 友引 tomobiki, code 1
     "\x90\xE6\x95\x89",  // 先負 senbu, code 2
@@ -78,9 +78,20 @@ inline constexpr const char* dayname[7] = {
     "\x95\x73\x96\xBE",  // 不明 fumei, no code
 };
 
+// The text getroku writes for day `day` of a row it was asked for as the
+// decimal texts year_text and month_text. When the row's fields 1 and 2 are
+// those texts and byte `day` (from 1) of its field 3 is a code '0'-'5', that
+// code's name; when that byte is no code, the byte itself (one byte); when
+// the fields are another month's or field 3 is shorter than day (or day < 1),
+// the fallback name dayname[6]. A view into dayname or into row. With
+// monthtbl's rows every day 1 to 31 gets one of the six names.
+std::string_view dayanswer(monthrow row, std::string_view year_text, std::string_view month_text,
+                           std::int32_t day) noexcept;
+
 // Sets var->type to 2, and for first_year <= year <= last_year, 1 <= month <= 12 and
-// 1 <= day <= 31 writes the day's name (5 bytes with the zero) to var->data
-// and returns 0. Otherwise returns -1 and leaves the buffer as it was. Days
-// the month lacks get the row's filler. var and var->data must be valid.
+// 1 <= day <= 31 writes the day's answer (dayanswer of the month's row) and a
+// zero to var->data and returns 0: 5 bytes. Otherwise returns -1 and leaves
+// the buffer as it was. Days the month lacks get the row's filler. var and
+// var->data must be valid.
 extern "C" std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
                                                std::int32_t day) noexcept;

@@ -102,4 +102,35 @@ TEST(Getroku, RefusesDatesOutOfRangeAndLeavesTheBuffer) {
     }
 }
 
+struct answer_case {
+    const char* row;
+    int day;
+    std::string answer;  // for the request 1994, "1"
+};
+
+// The answer as a row gives it, for rows the table never holds: the fallback
+// name 不明 when the row is another month's or too short, the row's own byte
+// when it is no code.
+TEST(Dayanswer, FollowsTheRowItIsGiven) {
+    const std::string fumei = "\x95\x73\x96\xBE", sensho = "\x90\xE6\x8F\x9F", shakko = "\x90\xD4\x8C\xFB";
+    const answer_case cases[] = {
+        {"1994,1,5012345012350123450123450123450", 1, shakko},
+        {"1994,1,5012345012350123450123450123450", 31, sensho},
+        {" 1994 ,\t1 , 50x0\r\n", 1, shakko},  // every field trimmed first
+        {"1994,2,5012345012350123450123450123450", 1, fumei},  // another month
+        {"1995,1,5012345012350123450123450123450", 1, fumei},  // another year
+        {"1994,01,5012345012350123450123450123450", 1, fumei},  // "01" is not the text "1"
+        {"1994,1,50x0", 3, "x"},                                // no code: the byte itself
+        {"1994,1,50x0", 4, sensho},
+        {"1994,1,506\x90", 3, "6"},
+        {"1994,1,506\x90", 4, "\x90"},
+        {"1994,1,50x0", 5, fumei},  // past a short row
+        {"1994,1,", 1, fumei},      // an empty field 3
+        {"1994,1", 1, fumei},       // no field 3
+        {"", 1, fumei},
+    };
+    for (const answer_case& c : cases)
+        EXPECT_EQ(dayanswer(c.row, "1994", "1", c.day), c.answer) << testing::PrintToString(std::string(c.row)) << " " << c.day;
+}
+
 }  // namespace
