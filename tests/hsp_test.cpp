@@ -253,26 +253,43 @@ std::pair<std::uint32_t, std::uint32_t> image_range(const fs::path& dll) {
     return {u32(optional + 28), u32(optional + 28) + u32(optional + 56)};
 }
 
-// tests/hsp/fault.hsp: a variable handed straight to _getroku@16 stops the
-// runtime with Wine's report of an unhandled write fault at an address inside
-// tolvik.dll; the script's next line never runs. The exit status is the
-// fault's code (hsprun's 5), except when Wine's debugger, which the fault
-// starts, ends the process first: then it is 0 (about 1 run in 20 on a busy
-// machine). The script's own way out would give 1.
-TEST(Host, DirectCallStopsWithAnAccessViolationInTheModule) {
+struct fault_case {
+    const char* script;
+    const char* written;  // the address Wine reports the write to, or "" for any
+};
+
+// A call that hands the module a record it cannot write through stops the
+// runtime with Wine's report of an unhandled write fault at an address
+// inside tolvik.dll, and the script's next line never runs:
+// - tests/hsp/fault.hsp: a variable handed straight to _getroku@16 (HSP 3's
+//   own record);
+// - tests/hsp/fault25.hsp: the module declared with the HSP 2.5-style type
+//   $83, whose compatible record holds no data pointer at offset 16: the
+//   module writes to address 0.
+// The exit status is the fault's code (hsprun's 5), except when Wine's
+// debugger, which the fault starts, ends the process first: then it is 0
+// (about 1 run in 20 on a busy machine). The script's own way out gives 1.
+TEST(Host, CallsWithARecordTheModuleCannotWriteThroughStopInTheModule) {
     const auto [base, end] = image_range(module_path());
-    const std::vector<run_result> results = run_everywhere(script("fault.hsp"), {module_path()});
-    for (std::size_t i = 0; i < std::size(setups); ++i) {
-        const run_result& r = results[i];
-        EXPECT_TRUE(r.status == 5 || r.status == 0) << setups[i].name << ": exit status " << r.status;
-        const std::string report = "Unhandled page fault on write access to ";
-        const std::size_t at = r.err.find(report);
-        ASSERT_NE(at, std::string::npos) << setups[i].name << "\n" << r.err;
-        const std::size_t address = r.err.find(" at address ", at);
-        ASSERT_NE(address, std::string::npos) << r.err;
-        const std::uint32_t pc = std::stoul(r.err.substr(address + 12, 8), nullptr, 16);
-        EXPECT_TRUE(pc >= base && pc < end) << std::hex << pc << " is outside tolvik.dll, " << base << "-" << end;
-        EXPECT_EQ(r.out.find("returned"), std::string::npos) << setups[i].name;
+    for (const fault_case& c : {fault_case{"fault.hsp", ""}, fault_case{"fault25.hsp", "00000000"}}) {
+        const std::vector<run_result> results = run_everywhere(script(c.script), {module_path()});
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            const run_result& r = results[i];
+            const std::string where = std::string(c.script) + ", " + setups[i].name;
+            EXPECT_TRUE(r.status == 5 || r.status == 0) << where << ": exit status " << r.status;
+            const std::string report = "Unhandled page fault on write access to ";
+            const std::size_t at = r.err.find(report);
+            ASSERT_NE(at, std::string::npos) << where << "\n" << r.err;
+            if (*c.written != '\0') {
+                EXPECT_EQ(r.err.substr(at + report.size(), 8), c.written) << where;
+            }
+            const std::size_t address = r.err.find(" at address ", at);
+            ASSERT_NE(address, std::string::npos) << r.err;
+            const std::uint32_t pc = std::stoul(r.err.substr(address + 12, 8), nullptr, 16);
+            EXPECT_TRUE(pc >= base && pc < end) << where << ": " << std::hex << pc << " is outside tolvik.dll, " << base
+                                                << "-" << end;
+            EXPECT_EQ(r.out.find("returned"), std::string::npos) << where;
+        }
     }
 }
 
