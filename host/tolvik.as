@@ -6,72 +6,89 @@
 ;
 ;	範囲外 (年が標準版は 1994～2020、広範囲版 wide\tolvik.dll は 1873～2100、
 ;	月が 1～12、日が 1～31 の外) では、getroku は stat = -1 で変数をそのままにし、
-;	rokuyo は "" を返す。
-;	名前はランタイムの文字コードで返る: Shift_JIS 版のランタイムでは Shift_JIS、
-;	UTF-8 版のランタイム (hsp3utf) では UTF-8。どちらもスクリプトの "大安" と等しい。
+;	rokuyo は "" を返して stat = -1 にする。
+;	名前は 先勝・友引・先負・仏滅・大安・赤口 のどれか (tolvik.dll の表にない日の
+;	ための 不明 もあるが、今の表では返らない) で、ランタイムの文字コードで返る:
+;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf) では
+;	UTF-8。どちらもスクリプトの "大安" と等しい。
+;
+;	名前: このファイルが使う名前は getroku、rokuyo と、tolvik で始まるもの
+;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
+;	マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの中にも
+;	届くため)。
 ;
 ;	しくみ: HSP 3.x は変数を新しい形式の記録で渡すので、tolvik.dll が読む古い
 ;	形式の記録 (オフセット 16 にバッファへのポインタ) をここで一度だけ作り、
-;	tolvik.dll にはこのモジュールのバッファ answer に書かせてから、名前を
+;	tolvik.dll にはこのモジュールのバッファ tolvik_answer に書かせてから、名前を
 ;	受け取る変数に代入する。
 #ifndef __tolvik__
 #define __tolvik__
 
 #module tolvik
 #uselib "tolvik.dll"
-#func _getroku "_getroku@16" var, int, int, int
+#func tolvik_call "_getroku@16" var, int, int, int
 
 ;	最初の呼び出しで一度だけ、次のものを用意する。
-;	  answer  tolvik.dll が名前を書き込むバッファ (Shift_JIS の 4 バイトと 0)
-;	  rec     tolvik.dll が読む記録: int 配列で、要素 4 が answer のアドレス
-;	  utf8    UTF-8 版のランタイムなら 1 (hspstat の $20000)
-;	  name    UTF-8 版のランタイムで返す名前。添字は answer の 4 バイト目
-;	          (名前の最後のバイト) で、tolvik.dll の 7 つの答えでみな違う。
-#deffunc local prepare
-	sdim answer, 8
-	dim rec, 5 : rec(4) = varptr(answer)
-	utf8 = (hspstat & $20000) != 0
-	sdim name, 8, 256
-	if utf8 {
+;	  tolvik_answer  tolvik.dll が名前を書き込むバッファ (Shift_JIS の 4 バイトと 0)
+;	  tolvik_record  tolvik.dll が読む記録: int 配列で、要素 4 が tolvik_answer のアドレス
+;	  tolvik_utf8    UTF-8 版のランタイムなら 1 (hspstat の $20000)
+;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
+;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
+#deffunc local tolvik_prepare
+	sdim tolvik_answer, 8
+	dim tolvik_record, 5 : tolvik_record(4) = varptr(tolvik_answer)
+	tolvik_utf8 = (hspstat & $20000) != 0
+	sdim tolvik_names, 8, 256
+	tolvik_last = 0
+	if tolvik_utf8 {
 		;	名前は Unicode の符号位置から作るので、システムの文字コードに左右されない
 		;	(UTF-8 版のランタイムの cnvwtos は UTF-16 を UTF-8 にする)。
-		;	        4 バイト目  符号位置       名前   (tolvik.dll の答え、Shift_JIS)
-		addname      $9F,      $5148, $52DD	; 先勝 (90 E6 8F 9F)
-		addname      $F8,      $53CB, $5F15	; 友引 (97 46 88 F8)
-		addname      $89,      $5148, $8CA0	; 先負 (90 E6 95 89)
-		addname      $C5,      $4ECF, $6EC5	; 仏滅 (95 A7 96 C5)
-		addname      $C0,      $5927, $5B89	; 大安 (91 E5 88 C0)
-		addname      $FB,      $8D64, $53E3	; 赤口 (90 D4 8C FB)
-		addname      $BE,      $4E0D, $660E	; 不明 (95 73 96 BE)
+		;	             4 バイト目  符号位置       名前   (tolvik.dll の答え、Shift_JIS)
+		tolvik_addname      $9F,      $5148, $52DD	; 先勝 (90 E6 8F 9F)
+		tolvik_addname      $F8,      $53CB, $5F15	; 友引 (97 46 88 F8)
+		tolvik_addname      $89,      $5148, $8CA0	; 先負 (90 E6 95 89)
+		tolvik_addname      $C5,      $4ECF, $6EC5	; 仏滅 (95 A7 96 C5)
+		tolvik_addname      $C0,      $5927, $5B89	; 大安 (91 E5 88 C0)
+		tolvik_addname      $FB,      $8D64, $53E3	; 赤口 (90 D4 8C FB)
+		tolvik_addname      $BE,      $4E0D, $660E	; 不明 (95 73 96 BE)
 	}
-	ready = 1
+	tolvik_ready = 1
 	return
 
-;	name(key) に、UTF-16 の 2 文字 c1 c2 を UTF-8 にしたものを入れる。
-#deffunc local addname int key, int c1, int c2, local utf16
-	dim utf16, 2				; 2 文字と終わりの 0
-	wpoke utf16, 0, c1
-	wpoke utf16, 2, c2
-	name(key) = cnvwtos(utf16)
+;	tolvik_names(key) に、UTF-16 の 2 文字 c1 c2 を UTF-8 にしたものを入れる。
+#deffunc local tolvik_addname int tolvik_key, int tolvik_c1, int tolvik_c2, local tolvik_utf16
+	dim tolvik_utf16, 2				; 2 文字と終わりの 0
+	wpoke tolvik_utf16, 0, tolvik_c1
+	wpoke tolvik_utf16, 2, tolvik_c2
+	tolvik_names(tolvik_key) = cnvwtos(tolvik_utf16)
 	return
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。
-#deffunc getroku var text, int year, int month, int day
-	if ready = 0 : prepare
-	_getroku rec, year, month, day
+#deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_ready = 0 : tolvik_prepare
+	tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
 	if stat = 0 {
-		if utf8 { text = name(peek(answer, 3)) } else { text = answer }
+		if tolvik_utf8 {
+			;	名前なら tolvik_names から、名前でない (4 バイト目が 0 の) 答えならそのまま。
+			;	4 バイト目を 0 に戻すので、次の答えが 1 バイトでも前の名前と取り違えない。
+			tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0
+			if tolvik_last { tolvik_text = tolvik_names(tolvik_last) } else { tolvik_text = tolvik_answer }
+		} else {
+			tolvik_text = tolvik_answer
+		}
 	}
 	return
 
-;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら ""。
-#defcfunc rokuyo int year, int month, int day
-	if ready = 0 : prepare
-	_getroku rec, year, month, day
+;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
+#defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_ready = 0 : tolvik_prepare
+	tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
 	if stat : return ""
-	if utf8 : return name(peek(answer, 3))
-	return answer
+	if tolvik_utf8 = 0 : return tolvik_answer
+	tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ
+	if tolvik_last : return tolvik_names(tolvik_last)
+	return tolvik_answer
 
 #global
 
