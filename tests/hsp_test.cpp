@@ -1,7 +1,9 @@
 // The module and tolvik.as in the real HSP 3 host: the scripts in tests/hsp/,
 // compiled by the host's own compiler and run in its console runtimes under
 // Wine (hsp3-host's hsprun), in each setup a script writer uses.
-// Usage: hsp_test DIST-DIR SOURCE-DIR [GoogleTest flags]
+// Usage: hsp_test DIST-DIR SOURCE-DIR WIN32-TESTS-DIR [GoogleTest flags]
+// (WIN32-TESTS-DIR: the cross build's tests/, which holds the stand-in
+// module onebyte/tolvik.dll)
 // The host is found at $TOLVIK_HSP3_HOST, else ../shared/hsp3-host beside the
 // source; without it the program says so in one line and exits with 77,
 // which CTest reports as skipped.
@@ -33,7 +35,7 @@ namespace {
 
 constexpr int skipped = 77;
 
-fs::path dist_dir, source_dir, hsprun;
+fs::path dist_dir, source_dir, win32_tests_dir, hsprun;
 
 // A way to build and run a script, as a script writer has it.
 struct setup {
@@ -345,6 +347,20 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
     EXPECT_EQ(strangers, std::set<std::string>{});
 }
 
+// tests/hsp/onebyte.hsp, with a stand-in module that answers with a name,
+// then with one byte: the byte is the answer, not the name before it.
+TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
+    const fs::path stand_in = win32_tests_dir / "onebyte" / "tolvik.dll";
+    ASSERT_TRUE(fs::exists(stand_in)) << stand_in;
+    const std::vector<run_result> results = run_everywhere(script("onebyte.hsp"), {stand_in, include_path()});
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const std::vector<std::string> expected = {"a name: 不明", "one byte after it: x", "rokuyo, a name: 不明",
+                                                   "rokuyo, one byte after it: x"};
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), expected) << setups[i].name;
+    }
+}
+
 // examples/hsp3-sample.hsp, as shipped (Shift_JIS) and saved as a UTF-8
 // script: it prints what its comment says it prints.
 TEST(Host, SampleRunsAsItsCommentSays) {
@@ -513,12 +529,13 @@ TEST(Host, HelpFileReadsInTheHostsOwnReader) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 3) {
-        std::cerr << "usage: hsp_test DIST-DIR SOURCE-DIR [GoogleTest flags]\n";
+    if (argc != 4) {
+        std::cerr << "usage: hsp_test DIST-DIR SOURCE-DIR WIN32-TESTS-DIR [GoogleTest flags]\n";
         return 2;
     }
     dist_dir = fs::absolute(argv[1]);
     source_dir = fs::absolute(argv[2]);
+    win32_tests_dir = fs::absolute(argv[3]);
     const char* host = std::getenv("TOLVIK_HSP3_HOST");
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");

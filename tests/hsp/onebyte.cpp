@@ -1,0 +1,11 @@
+// A stand-in for tolvik.dll, for tests/hsp/onebyte.hsp: it answers as a
+// module whose row held no code for a day would, with the name 不明 for day
+// 1 and the one byte "x" for any other day, so that tolvik.as meets an
+// answer the real tables never give.
+#include "tolvikget.h"
+
+extern "C" std::int32_t __stdcall getroku(hostvar* var, std::int32_t, std::int32_t, std::int32_t day) noexcept {
+    var->type = hostvar_text;
+    sys::copy_text(var->data, day == 1 ? dayname[6] : std::string_view("x"));
+    return 0;
+}
