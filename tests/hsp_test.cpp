@@ -16,6 +16,7 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -361,15 +362,28 @@ TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
     }
 }
 
+// Today's date as the comment of examples/hsp3-sample.hsp writes it,
+// "2026年12月23日": the date Wine's clock gives the script, in local time.
+std::string today_in_japanese() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* t = std::localtime(&now);
+    return std::to_string(t->tm_year + 1900) + "年" + std::to_string(t->tm_mon + 1) + "月" + std::to_string(t->tm_mday) + "日";
+}
+
 // examples/hsp3-sample.hsp, as shipped (Shift_JIS) and saved as a UTF-8
-// script: it prints what its comment says it prints.
+// script: it prints what its comment says it prints, "Y年M月D日" being today.
 TEST(Host, SampleRunsAsItsCommentSays) {
     const std::string sample = convert(read_file(source_dir / "examples" / "hsp3-sample.hsp"), "CP932", "UTF-8");
     std::vector<std::string> promised;  // the comment's lines ";\t  TEXT" after the line that introduces them
     bool in_block = false;
     for (const std::string& line : lines_of(sample)) {
         if (in_block && line.rfind(";\t  ", 0) != 0) break;
-        if (in_block) promised.push_back(line.substr(4));
+        if (in_block) {
+            std::string text = line.substr(4);
+            const std::size_t today = text.find("Y年M月D日");
+            if (today != std::string::npos) text.replace(today, std::string("Y年M月D日").size(), today_in_japanese());
+            promised.push_back(text);
+        }
         in_block = in_block || line.find("次のように表示される") != std::string::npos;
     }
     ASSERT_GE(promised.size(), 3u);

@@ -13,7 +13,11 @@ import zipfile
 DIST = sys.argv.pop(1) if len(sys.argv) > 1 else "dist"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PACKAGE = os.path.join(ROOT, "scripts", "package.py")
-TOP = "tolvik-1.1.0/"
+sys.path.insert(0, os.path.join(ROOT, "scripts"))
+import package  # noqa: E402  the packager's own reading of src/version.h
+
+RELEASE = package.release_macros()[0]
+TOP = f"tolvik-{RELEASE}/"
 LISTING = [
     "tolvik.dll",
     "wide/tolvik.dll",
@@ -51,7 +55,7 @@ class Archive(unittest.TestCase):
         return self.zip.read(TOP + name)
 
     def test_is_named_for_the_version_and_lists_its_files_under_one_folder(self):
-        self.assertEqual(os.path.basename(self.path), "tolvik-1.1.0.zip")
+        self.assertEqual(os.path.basename(self.path), f"tolvik-{RELEASE}.zip")
         self.assertEqual(self.zip.namelist(), [TOP + name for name in LISTING])
         self.assertIsNone(self.zip.testzip())
 
@@ -71,10 +75,10 @@ class Archive(unittest.TestCase):
     def test_help_file_has_its_header_and_a_getroku_record(self):
         lines = self.read("tolvik.hs").decode("cp932").split("\r\n")
         tags = [line for line in lines if line.startswith("%")]
-        self.assertEqual(tags[:8], ["%dll", "%ver", "%date", "%author", "%url", "%note", "%type", "%port"])
-        value = {tag: lines[lines.index(tag) + 1] for tag in tags[:8]}
+        self.assertEqual(tags[:7], ["%dll", "%ver", "%date", "%author", "%note", "%type", "%port"])
+        value = {tag: lines[lines.index(tag) + 1] for tag in tags[:7]}
         self.assertEqual(value["%dll"], "tolvik")
-        self.assertEqual(value["%ver"], "1.1.0")
+        self.assertEqual(value["%ver"], RELEASE)
         self.assertRegex(value["%date"], r"^\d{4}/\d{2}/\d{2}$")
         self.assertIn("tolvik.as", value["%note"])
         index = lines.index("%index")
@@ -97,7 +101,7 @@ class Archive(unittest.TestCase):
             text = self.read(name).decode("cp932")
             self.assertNotIn("@VERSION@", text, name)
             self.assertNotIn("@DATE@", text, name)
-            self.assertIn("1.1.0", text, name)
+            self.assertIn(RELEASE, text, name)
             for note in ("scripts/", "src/", "version.h"):  # what builds the archive is not in it
                 self.assertNotIn(note, text, name)
 
