@@ -109,25 +109,37 @@ void measure(getroku_fn getroku, double seconds) {
     // Through a pointer the compiler cannot see through, as getroku is.
     getroku_fn volatile raw_ptr = raw_lookup::lookup;
 
-    const best_times best = best_of_passes(getroku, raw_ptr, dates, seconds);
+    // Five rounds of each figure, the two compared taken in turn within a
+    // round (the threads after the single calls, which they would disturb):
+    // the best round is shown, and every round is judged.
+    constexpr int rounds = 5;
     const int threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    // The best of five rounds of each, the two taken in turn.
+    std::vector<double> ratios, scalings;
+    best_times best{};  // the round of the lowest ratio
+    best_of_passes(getroku, raw_ptr, dates, seconds / rounds);  // a round to warm up, not counted
+    for (int round = 0; round < rounds; ++round) {
+        const best_times t = best_of_passes(getroku, raw_ptr, dates, seconds / rounds);
+        ratios.push_back(t.fn_ns / t.raw_ns);
+        if (ratios.back() <= *std::min_element(ratios.begin(), ratios.end())) best = t;
+    }
     double one = 0, many = 0;
-    for (int round = 0; round < 5; ++round) {
-        one = std::max(one, calls_per_second(getroku, dates, 1, seconds / 5));
-        many = std::max(many, calls_per_second(getroku, dates, threads, seconds / 5));
+    for (int round = 0; round < rounds; ++round) {
+        const double one_now = calls_per_second(getroku, dates, 1, seconds / rounds);
+        const double many_now = calls_per_second(getroku, dates, threads, seconds / rounds);
+        scalings.push_back(many_now / one_now);
+        one = std::max(one, one_now);
+        many = std::max(many, many_now);
     }
 
-    std::printf("one call, the best pass over all %zu day positions of %d to %d:\n", dates.size(), First, Last);
+    std::printf("one call, the best pass over all %zu day positions of %d to %d (best round):\n", dates.size(), First, Last);
     std::printf("  getroku through the DLL  %8.1f ns\n", best.fn_ns);
     std::printf("  raw lookup               %8.1f ns\n", best.raw_ns);
-    std::printf("  ratio                    %8.1f %s\n", best.fn_ns / best.raw_ns,
-                at_most_target(best.fn_ns / best.raw_ns, 35).c_str());
-    std::printf("calls per second:\n");
+    std::printf("  ratio                    %8.1f %s\n", best.fn_ns / best.raw_ns, judged(ratios, 35).c_str());
+    std::printf("calls per second (best round):\n");
     std::printf("  1 thread                 %8.3g\n", one);
     std::printf("  %d threads                %8.3g\n", threads, many);
     std::printf("  scaling                  %8.2f of %d %s\n", many / one, threads,
-                at_least_target(many / one, 0.6 * threads).c_str());
+                judged(scalings, 0.6 * threads, false).c_str());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The cost of one getroku call over every day position, beside the raw
 // lookup of raw_lookup.h, measured in the same run and reported as a ratio;
 // and getroku on many threads at once. scripts/bench runs this and the same
-// figures through the real DLL under Wine (tolvik-bench).
+// figures through the real DLL under Wine (tolvik-bench). The native build
+// is the tests' own, which no script runs: its figures carry no target; the
+// module's are judged through the DLL.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "raw_lookup.h"
-#include "target.h"
 #include "tolvikget.h"
 
 namespace {
@@ -101,13 +102,12 @@ int main(int argc, char** argv) {
     const std::string one = "BM_getroku", single = "BM_getrokuthreads:1", many = "BM_getrokuthreads:" + std::to_string(threads);
     if (best.count(one) && best.count("BM_raw_lookup")) {
         const double ratio = best[one] / best["BM_raw_lookup"];
-        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost %s\n", best[one], best["BM_raw_lookup"],
-                    ratio, at_most_target(ratio, 10).c_str());
+        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost\n", best[one], best["BM_raw_lookup"],
+                    ratio);
     }
     if (best.count(single) && best.count(many)) {
         const double scaling = best[single] / best[many];
-        std::printf("%d threads / 1 thread: %.2f times the calls per second %s\n", threads, scaling,
-                    at_least_target(scaling, 0.6 * threads).c_str());
+        std::printf("%d threads / 1 thread: %.2f times the calls per second\n", threads, scaling);
     }
     benchmark::Shutdown();
     return 0;

@@ -143,6 +143,20 @@ constexpr bool is_blank(char b) { return static_cast<unsigned char>(b) <= 0x20; 
 // has no out-of-range path, so no exception code comes into the module.
 constexpr std::string_view bytes(std::string_view s, std::size_t from, std::size_t n) { return {s.data() + from, n}; }
 
+// s without its leading blank bytes.
+constexpr std::string_view trim_start(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && is_blank(s[i])) ++i;
+    return bytes(s, i, s.size() - i);
+}
+
+// s without its trailing blank bytes.
+constexpr std::string_view trim_end(std::string_view s) {
+    std::size_t j = s.size();
+    while (j > 0 && is_blank(s[j - 1])) --j;
+    return bytes(s, 0, j);
+}
+
 // The position (from 0) of the first byte of s equal to b, or s.size() when
 // there is none: a plain byte search, which may stop on a trail byte.
 constexpr std::size_t find_byte(std::string_view s, char b) {
@@ -167,13 +181,7 @@ std::int32_t count_up_to(char ch, std::string_view s, std::int32_t enough) noexc
 
 }  // namespace
 
-std::string_view trimstr(std::string_view s) noexcept {
-    std::size_t i = 0;
-    while (i < s.size() && is_blank(s[i])) ++i;
-    std::size_t j = s.size();
-    while (j > i && is_blank(s[j - 1])) --j;
-    return bytes(s, i, j - i);
-}
+std::string_view trimstr(std::string_view s) noexcept { return trim_end(trim_start(s)); }
 
 std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t count) noexcept {
     const std::int64_t end = std::int64_t{start} + count;  // the first character not taken
@@ -194,12 +202,14 @@ std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noex
     // Field i is the trimmed text before the first delimiter of what is left
     // once fields 1 to i-1 and their delimiters are cut off and the rest is
     // trimmed; the field with no delimiter after it is that trimmed rest.
+    // rest stays trimmed, so the text before a delimiter needs only its end
+    // trimmed, and the text after it only its start.
     std::string_view rest = trimstr(s);
     for (int i = 1;; ++i) {
         const std::size_t at = find_byte(rest, ch);
         if (at == rest.size()) return rest;
-        if (i == index) return trimstr(bytes(rest, 0, at));
-        rest = trimstr(bytes(rest, at + 1, rest.size() - at - 1));
+        if (i == index) return trim_end(bytes(rest, 0, at));
+        rest = trim_start(bytes(rest, at + 1, rest.size() - at - 1));
     }
 }
 
