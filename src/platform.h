@@ -47,10 +47,11 @@ inline int format_decimal(char* out, std::int32_t value) noexcept {
 
 namespace sys {
 
-// Lead bytes of code page 932 (Shift-JIS): 0x81-0x9F and 0xE0-0xFC.
+// Lead bytes of code page 932 (Shift-JIS): 0x81-0x9F and 0xE0-0xFC. Bytes
+// below 0x80 are settled by one test, as on Windows.
 inline bool is_lead_byte(char b) noexcept {
     const auto u = static_cast<unsigned char>(b);
-    return (u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC);
+    return u >= 0x80 && ((u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC));
 }
 
 inline int format_decimal(char* out, std::int32_t value) noexcept {
