@@ -1,4 +1,5 @@
-;	tolvik.as: tolvik.dll を HSP 3.x から使うための定義
+;	tolvik.as: tolvik.dll (64 ビット版のランタイムでは tolvik64.dll) を HSP 3.x から
+;	使うための定義
 ;
 ;	  #include "tolvik.as"
 ;	  getroku s, 2000, 1, 1              ; s = "大安"、stat = 0
@@ -9,8 +10,13 @@
 ;	rokuyo は "" を返して stat = -1 にする。
 ;	名前は 先勝・友引・先負・仏滅・大安・赤口 のどれか (tolvik.dll の表にない日の
 ;	ための 不明 もあるが、今の表では返らない) で、ランタイムの文字コードで返る:
-;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf) では
-;	UTF-8。どちらもスクリプトの "大安" と等しい。
+;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf) と
+;	64 ビット版のランタイム (hsp3_64) では UTF-8。どれもスクリプトの "大安" と等しい。
+;
+;	モジュール: 32 ビットのランタイム (Shift_JIS 版・UTF-8 版) は tolvik.dll を、
+;	64 ビット版のランタイムは tolvik64.dll を使う。両方をスクリプトの横に置いても
+;	よい: どちらのランタイムも、もう一方には触れない (DLL は最初の呼び出しで
+;	読み込まれ、そのランタイムが使うほうだけが読み込まれる)。
 ;
 ;	名前: このファイルが使う名前は getroku、rokuyo と、tolvik で始まるもの
 ;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
@@ -20,23 +26,31 @@
 ;	しくみ: HSP 3.x は変数を新しい形式の記録で渡すので、tolvik.dll が読む古い
 ;	形式の記録 (オフセット 16 にバッファへのポインタ) をここで一度だけ作り、
 ;	tolvik.dll にはこのモジュールのバッファ tolvik_answer に書かせてから、名前を
-;	受け取る変数に代入する。
+;	受け取る変数に代入する。64 ビット版のランタイムでは、tolvik64.dll に
+;	tolvik_answer そのもの (var で渡る 64 ビットのアドレス) を渡す。varptr は
+;	アドレスの下位 32 ビットしか返さないので、そこでは使わない。
 #ifndef __tolvik__
 #define __tolvik__
 
 #module tolvik
 #uselib "tolvik.dll"
 #func tolvik_call "_getroku@16" var, int, int, int
+#uselib "tolvik64.dll"
+#func tolvik_call64 "getroku" var, int, int, int
 
 ;	最初の呼び出しで一度だけ、次のものを用意する。
 ;	  tolvik_answer  tolvik.dll が名前を書き込むバッファ (Shift_JIS の 4 バイトと 0)
-;	  tolvik_record  tolvik.dll が読む記録: int 配列で、要素 4 が tolvik_answer のアドレス
-;	  tolvik_utf8    UTF-8 版のランタイムなら 1 (hspstat の $20000)
+;	  tolvik_x64     64 ビット版のランタイムなら 1 (hspstat の $40000)
+;	  tolvik_record  tolvik.dll が読む記録 (32 ビットのランタイムだけ): int 配列で、
+;	                 要素 4 が tolvik_answer のアドレス
+;	  tolvik_utf8    UTF-8 版・64 ビット版のランタイムなら 1 (hspstat の $20000)
 ;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
 ;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
 #deffunc local tolvik_prepare
 	sdim tolvik_answer, 8
-	dim tolvik_record, 5 : tolvik_record(4) = varptr(tolvik_answer)
+	tolvik_x64 = (hspstat & $40000) != 0
+	dim tolvik_record, 5
+	if tolvik_x64 = 0 : tolvik_record(4) = varptr(tolvik_answer)
 	tolvik_utf8 = (hspstat & $20000) != 0
 	sdim tolvik_names, 8, 256
 	tolvik_last = 0
@@ -67,7 +81,11 @@
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。
 #deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_ready = 0 : tolvik_prepare
-	tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
+	if tolvik_x64 {
+		tolvik_call64 tolvik_answer, tolvik_year, tolvik_month, tolvik_day
+	} else {
+		tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
+	}
 	if stat = 0 {
 		if tolvik_utf8 {
 			;	名前なら tolvik_names から、名前でない (4 バイト目が 0 の) 答えならそのまま。
@@ -83,7 +101,11 @@
 ;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
 #defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_ready = 0 : tolvik_prepare
-	tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
+	if tolvik_x64 {
+		tolvik_call64 tolvik_answer, tolvik_year, tolvik_month, tolvik_day
+	} else {
+		tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
+	}
 	if stat : return ""
 	if tolvik_utf8 = 0 : return tolvik_answer
 	tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ

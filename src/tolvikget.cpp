@@ -258,16 +258,34 @@ std::string_view dayanswer(monthrow row, std::string_view year_text, std::string
     return bytes(f3, static_cast<std::size_t>(day - 1), 1);
 }
 
-// Flattened: the lookup's getfield calls, with their constant delimiter and
-// index, are compiled into the call itself.
-extern "C" [[gnu::flatten]] std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
-                                                                std::int32_t day) noexcept {
-    var->type = hostvar_text;
+namespace {
+
+// The lookup both entries make once the record is dealt with: the decimal
+// texts, the range check, the row, the answer and the copy into text.
+[[gnu::always_inline]] inline std::int32_t answer_into(char* text, std::int32_t year, std::int32_t month,
+                                                       std::int32_t day) noexcept {
     const numtext year_text = numtostr(year);
     const numtext month_text = numtostr(month);
     if (year < first_year || year > last_year || month < 1 || month > 12 || day < 1 || day > 31) return -1;
 
     const monthrow row = monthtbl[static_cast<std::size_t>((year - first_year) * 12 + (month - 1))];
-    sys::copy_text(var->data, dayanswer(row, year_text, month_text, day));
+    sys::copy_text(text, dayanswer(row, year_text, month_text, day));
     return 0;
 }
+
+}  // namespace
+
+// Flattened: the lookup's getfield calls, with their constant delimiter and
+// index, are compiled into the call itself.
+#if defined(TOLVIK_HSP64)
+extern "C" [[gnu::flatten]] std::int32_t getroku(char* text, std::int32_t year, std::int32_t month,
+                                                 std::int32_t day) noexcept {
+    return answer_into(text, year, month, day);
+}
+#else
+extern "C" [[gnu::flatten]] std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
+                                                                std::int32_t day) noexcept {
+    var->type = hostvar_text;
+    return answer_into(var->data, year, month, day);
+}
+#endif

@@ -1,20 +1,31 @@
-"""The built tolvik.dll as a file: what a host and Windows read from it.
+"""A built module as a file: what a host and Windows read from it.
 
-Usage: /usr/bin/python3 dll_file_test.py [--wide] PATH-TO-tolvik.dll
+Usage: /usr/bin/python3 dll_file_test.py [--wide] [--x64] PATH-TO-DLL
 --wide: the wide module, which names its range and carries a larger table.
+--x64: the 64-bit module, tolvik64.dll, for HSP's 64-bit runtime.
 """
 import sys
 import unittest
 
 import pefile
 
-WIDE = len(sys.argv) > 1 and sys.argv[1] == "--wide"
-if WIDE:
-    sys.argv.pop(1)
+WIDE = "--wide" in sys.argv
+X64 = "--x64" in sys.argv
+sys.argv = [arg for arg in sys.argv if arg not in ("--wide", "--x64")]
 DLL = sys.argv.pop(1) if len(sys.argv) > 1 else "dist/tolvik.dll"
-COMMENTS = "対応範囲 1873年～2100年" if WIDE else ""
-# The table is most of a module; a runtime linked in would add about 10 KB.
-MAX_SIZE = (192 if WIDE else 32) * 1024
+NAME = "tolvik64.dll" if X64 else "tolvik.dll"
+RANGE = "対応範囲 1873年～2100年"
+if X64:
+    COMMENTS = "64 ビット版、" + RANGE if WIDE else "64 ビット版"
+else:
+    COMMENTS = RANGE if WIDE else ""
+# The table is most of a module (its rows and their views take more room in
+# 64 bits); a runtime linked in would add about 10 KB.
+MAX_SIZE = (224 if WIDE else 40) * 1024 if X64 else (192 if WIDE else 32) * 1024
+EXPORT = b"getroku" if X64 else b"_getroku@16"
+# The empty main block: mov eax, 1 (TRUE); then ret, which in 32 bits pops
+# stdcall's three arguments (ret 12).
+ENTRY_CODE = bytes.fromhex("b801000000c3") if X64 else bytes.fromhex("b801000000c20c00")
 
 
 class DllFile(unittest.TestCase):
@@ -22,18 +33,22 @@ class DllFile(unittest.TestCase):
     def setUpClass(cls):
         cls.pe = pefile.PE(DLL)
 
-    def test_is_a_32_bit_windows_dll(self):
-        self.assertEqual(self.pe.OPTIONAL_HEADER.Magic, 0x10B)  # PE32
-        self.assertEqual(self.pe.FILE_HEADER.Machine, 0x14C)  # i386
+    def test_is_a_windows_dll_of_its_architecture(self):
+        if X64:
+            self.assertEqual(self.pe.OPTIONAL_HEADER.Magic, 0x20B)  # PE32+
+            self.assertEqual(self.pe.FILE_HEADER.Machine, 0x8664)  # x86-64
+        else:
+            self.assertEqual(self.pe.OPTIONAL_HEADER.Magic, 0x10B)  # PE32
+            self.assertEqual(self.pe.FILE_HEADER.Machine, 0x14C)  # i386
         self.assertTrue(self.pe.FILE_HEADER.Characteristics & 0x2000)  # IMAGE_FILE_DLL
 
     def test_exports_getroku_alone(self):
         exports = self.pe.DIRECTORY_ENTRY_EXPORT
-        self.assertEqual(self.pe.get_string_at_rva(exports.struct.Name), b"tolvik.dll")
+        self.assertEqual(self.pe.get_string_at_rva(exports.struct.Name), NAME.encode())
         self.assertEqual(exports.struct.Base, 1)
         self.assertEqual(exports.struct.NumberOfFunctions, 1)
         self.assertEqual(exports.struct.NumberOfNames, 1)
-        self.assertEqual([(s.ordinal, s.name, s.forwarder) for s in exports.symbols], [(1, b"_getroku@16", None)])
+        self.assertEqual([(s.ordinal, s.name, s.forwarder) for s in exports.symbols], [(1, EXPORT, None)])
 
     def test_imports_only_the_two_calls_of_the_lookup(self):
         imports = {entry.dll.decode().lower(): [i.name for i in entry.imports] for entry in self.pe.DIRECTORY_ENTRY_IMPORT}
@@ -41,8 +56,7 @@ class DllFile(unittest.TestCase):
 
     def test_entry_point_is_the_empty_main_block(self):
         entry = self.pe.OPTIONAL_HEADER.AddressOfEntryPoint
-        # mov eax, 1 (TRUE); ret 12 (stdcall: three arguments popped)
-        self.assertEqual(self.pe.get_data(entry, 8), bytes.fromhex("b801000000c20c00"))
+        self.assertEqual(self.pe.get_data(entry, len(ENTRY_CODE)), ENTRY_CODE)
 
     def test_has_no_tls_and_no_runtime(self):
         tls = self.pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_TLS"]]
@@ -66,9 +80,9 @@ class DllFile(unittest.TestCase):
                 "Comments": COMMENTS,
                 "FileDescription": "HSP拡張プラグイン",
                 "FileVersion": "1.0.0.0",
-                "InternalName": "Tolvik.dll",
+                "InternalName": NAME.capitalize(),
                 "LegalTrademarks": "",
-                "OriginalFilename": "Tolvik.dll for HSP",
+                "OriginalFilename": NAME.capitalize() + " for HSP",
                 "ProductName": "",
                 "ProductVersion": "1.0.0.0",
             },

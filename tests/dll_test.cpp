@@ -1,6 +1,8 @@
-// tolvik.dll through the Windows loader, as the host uses it: LoadLibrary,
-// GetProcAddress by the decorated name, a record and a buffer of the host's.
-// Usage: dll_test PATH-TO-tolvik.dll [GoogleTest flags]
+// A module through the Windows loader, as the host uses it: LoadLibrary,
+// GetProcAddress by the name the host looks up, and a buffer of the host's:
+// tolvik.dll (32 bits) through the host's variable record, tolvik64.dll
+// (TOLVIK_HSP64) with the buffer itself, as HSP's 64-bit runtime passes it.
+// Usage: dll_test PATH-TO-DLL [GoogleTest flags]
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -17,7 +19,15 @@
 
 namespace {
 
+#if defined(TOLVIK_HSP64)
+using getroku_fn = std::int32_t (*)(char*, std::int32_t, std::int32_t, std::int32_t);
+constexpr const char* export_name = "getroku";
+constexpr const char* other_names[] = {"_getroku@16", "getroku@16"};
+#else
 using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+constexpr const char* export_name = "_getroku@16";
+constexpr const char* other_names[] = {"getroku", "getroku@16"};
+#endif
 
 const char* dll_path = "tolvik.dll";
 HMODULE module = nullptr;
@@ -25,11 +35,26 @@ getroku_fn getroku = nullptr;
 
 constexpr char canary = '\xCC';
 
-// The export of a loaded module, by its decorated name, as the host finds
-// it; nullptr when it is missing or the module is.
+// The export of a loaded module, by the name the host looks up; nullptr
+// when it is missing or the module is.
 getroku_fn export_of(HMODULE loaded) {
     if (loaded == nullptr) return nullptr;
-    return reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(loaded, "_getroku@16")));
+    return reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(loaded, export_name)));
+}
+
+// One call as the host makes it, the answer going to buffer: the status.
+// The 32-bit module also sets the record's type code, which must be 2.
+std::int32_t ask(getroku_fn fn, char* buffer, std::int32_t y, std::int32_t m, std::int32_t d) {
+#if defined(TOLVIK_HSP64)
+    return fn(buffer, y, m, d);
+#else
+    hostvar var{};
+    var.type = 4;
+    var.data = buffer;
+    const std::int32_t status = fn(&var, y, m, d);
+    EXPECT_EQ(var.type, 2);
+    return status;
+#endif
 }
 
 class Dll : public testing::Test {
@@ -44,8 +69,7 @@ protected:
 
 TEST_F(Dll, ExportsOneNameOnly) {
     EXPECT_EQ(reinterpret_cast<void*>(GetProcAddress(module, MAKEINTRESOURCEA(1))), reinterpret_cast<void*>(getroku));
-    EXPECT_EQ(GetProcAddress(module, "getroku"), nullptr);
-    EXPECT_EQ(GetProcAddress(module, "getroku@16"), nullptr);
+    for (const char* name : other_names) EXPECT_EQ(GetProcAddress(module, name), nullptr) << name;
     EXPECT_EQ(GetProcAddress(module, MAKEINTRESOURCEA(2)), nullptr);
 }
 
@@ -55,11 +79,7 @@ TEST_F(Dll, AnswersEveryPositionOfEveryMonth) {
             for (int d = 1; d <= 31; ++d) {
                 char buffer[16];
                 std::fill(std::begin(buffer), std::end(buffer), canary);
-                hostvar var{};
-                var.type = 0;
-                var.data = buffer;
-                ASSERT_EQ(getroku(&var, y, m, d), 0) << y << "-" << m << "-" << d;
-                ASSERT_EQ(var.type, 2);
+                ASSERT_EQ(ask(getroku, buffer, y, m, d), 0) << y << "-" << m << "-" << d;
                 ASSERT_EQ(std::memcmp(buffer, almanac::name[almanac::expected_code(y, m, d)], 5), 0)
                     << y << "-" << m << "-" << d;
                 ASSERT_TRUE(std::all_of(buffer + 5, std::end(buffer), [](char b) { return b == canary; }));
@@ -77,11 +97,7 @@ TEST_F(Dll, RefusesDatesOutOfRange) {
     for (const auto& date : dates) {
         char buffer[16];
         std::fill(std::begin(buffer), std::end(buffer), canary);
-        hostvar var{};
-        var.type = 4;
-        var.data = buffer;
-        EXPECT_EQ(getroku(&var, date[0], date[1], date[2]), -1) << date[0] << "-" << date[1] << "-" << date[2];
-        EXPECT_EQ(var.type, 2);
+        EXPECT_EQ(ask(getroku, buffer, date[0], date[1], date[2]), -1) << date[0] << "-" << date[1] << "-" << date[2];
         EXPECT_TRUE(std::all_of(std::begin(buffer), std::end(buffer), [](char b) { return b == canary; }));
     }
 }
@@ -104,11 +120,8 @@ TEST_F(Dll, AgreesWithTheStandardModule) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
                 char wide_answer[8] = {}, standard_answer[8] = {};
-                hostvar wide_var{}, standard_var{};
-                wide_var.data = wide_answer;
-                standard_var.data = standard_answer;
-                ASSERT_EQ(getroku(&wide_var, y, m, d), 0);
-                ASSERT_EQ(standard(&standard_var, y, m, d), 0);
+                ASSERT_EQ(ask(getroku, wide_answer, y, m, d), 0);
+                ASSERT_EQ(ask(standard, standard_answer, y, m, d), 0);
                 ASSERT_EQ(std::memcmp(wide_answer, standard_answer, sizeof wide_answer), 0) << y << "-" << m << "-" << d;
                 ++compared;
             }
@@ -122,7 +135,17 @@ TEST_F(Dll, AgreesWithTheStandardModule) {
 // Calls share nothing but the read-only table: 16 threads at once, every
 // answer right.
 TEST_F(Dll, ManyThreadsGetEveryAnswerRight) {
-    EXPECT_EQ(sweep::wrong_answers(getroku, 16, 3), 0);
+#if defined(TOLVIK_HSP64)
+    // The sweep hands a record; the 64-bit module takes its buffer, and the
+    // type code, which it has none of, is set here.
+    const auto lookup = [](hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) {
+        var->type = hostvar_text;
+        return getroku(var->data, y, m, d);
+    };
+#else
+    const getroku_fn lookup = getroku;
+#endif
+    EXPECT_EQ(sweep::wrong_answers(lookup, 16, 3), 0);
 }
 
 // Counts the access violations raised while it is installed: none may be
@@ -133,8 +156,9 @@ LONG CALLBACK count_fault(EXCEPTION_POINTERS* info) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-// A five-byte buffer and the record's head each end where a no-access page
-// begins: the module must write five bytes and read nothing past `data`.
+// A five-byte buffer and (32 bits) the record's head each end where a
+// no-access page begins: the module must write five bytes and read nothing
+// past `data`.
 TEST_F(Dll, StaysWithinFiveBytesAndTheRecordsHead) {
     SYSTEM_INFO system;
     GetSystemInfo(&system);
@@ -145,15 +169,21 @@ TEST_F(Dll, StaysWithinFiveBytesAndTheRecordsHead) {
     ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &old));
     ASSERT_TRUE(VirtualProtect(pages + 3 * page, page, PAGE_NOACCESS, &old));
     char* buffer = pages + page - 5;
+#if !defined(TOLVIK_HSP64)
     auto* var = reinterpret_cast<hostvar*>(pages + 3 * page - (offsetof(hostvar, data) + sizeof(char*)));
     var->data = buffer;
+#endif
 
     faults = 0;
     void* handler = AddVectoredExceptionHandler(1, count_fault);
     for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
+#if defined(TOLVIK_HSP64)
+                ASSERT_EQ(getroku(buffer, y, m, d), 0);
+#else
                 ASSERT_EQ(getroku(var, y, m, d), 0);
+#endif
                 ASSERT_EQ(std::memcmp(buffer, almanac::name[almanac::expected_code(y, m, d)], 5), 0);
             }
         }
@@ -187,13 +217,13 @@ LONG CALLBACK end_on_fault(EXCEPTION_POINTERS* info) {
     ExitProcess(expected ? fault_as_expected : other_fault);
 }
 
-// The child: "null" passes a record whose data pointer is 0, "short" one
-// whose buffer has 3 writable bytes before a no-access page.
+// The child: "null" passes a record whose data pointer is 0 (64 bits: a
+// null text), "short" a buffer with 3 writable bytes before a no-access page.
 int run_fault_case(const char* which, const char* path) {
     module = LoadLibraryA(path);
     getroku = export_of(module);
     if (getroku == nullptr) return no_module;
-    hostvar var{};
+    hostvar var{};  // 64 bits: only its data pointer, the text, is passed
     if (std::strcmp(which, "short") == 0) {
         SYSTEM_INFO system;
         GetSystemInfo(&system);
@@ -204,7 +234,11 @@ int run_fault_case(const char* which, const char* path) {
         expected_fault_address = pages + system.dwPageSize;
     }
     AddVectoredExceptionHandler(1, end_on_fault);
+#if defined(TOLVIK_HSP64)
+    getroku(var.data, 2000, 1, 1);
+#else
     getroku(&var, 2000, 1, 1);
+#endif
     return returned;
 }
 

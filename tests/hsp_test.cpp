@@ -1,9 +1,10 @@
 // The module and tolvik.as in the real HSP 3 host: the scripts in tests/hsp/,
 // compiled by the host's own compiler and run in its console runtimes under
 // Wine (hsp3-host's hsprun), in each setup a script writer uses.
-// Usage: hsp_test DIST-DIR SOURCE-DIR WIN32-TESTS-DIR [GoogleTest flags]
-// (WIN32-TESTS-DIR: the cross build's tests/, which holds the stand-in
-// module onebyte/tolvik.dll)
+// Usage: hsp_test --x32|--x64 DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]
+// --x32: the Shift_JIS and UTF-8 runtimes (32-bit, tolvik.dll); --x64: the
+// 64-bit runtime (tolvik64.dll). TESTS-DIR: the cross build's tests/ of that
+// architecture, which holds the stand-in module (onebyte/).
 // The host is found at $TOLVIK_HSP3_HOST, else ../shared/hsp3-host beside the
 // source; without it the program says so in one line and exits with 77,
 // which CTest reports as skipped.
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -36,7 +38,8 @@ namespace {
 
 constexpr int skipped = 77;
 
-fs::path dist_dir, source_dir, win32_tests_dir, hsprun;
+fs::path dist_dir, source_dir, stand_in_dir, hsprun;
+bool x64 = false;  // the 64-bit runtime
 
 // A way to build and run a script, as a script writer has it.
 struct setup {
@@ -48,12 +51,18 @@ struct setup {
     bool utf8_source;     // the script is written in UTF-8
 };
 
-const setup setups[] = {
+const std::vector<setup> setups_32 = {
     {"Shift_JIS script, Shift_JIS runtime", "", "ja_JP.UTF-8", 932, false, false},
     {"Shift_JIS script, UTF-8 runtime", "--utf8", "ja_JP.UTF-8", 932, true, false},
     {"UTF-8 script, UTF-8 runtime", "--utf8-source", "ja_JP.UTF-8", 932, true, true},
     {"UTF-8 script, UTF-8 runtime, code page 1252", "--utf8-source", "en_US.UTF-8", 1252, true, true},
 };
+// The 64-bit runtime keeps strings in UTF-8, whatever the script's encoding.
+const std::vector<setup> setups_64 = {
+    {"Shift_JIS script, 64-bit runtime", "--x64", "ja_JP.UTF-8", 932, true, false},
+    {"UTF-8 script, 64-bit runtime, code page 1252", "--x64 --utf8-source", "en_US.UTF-8", 1252, true, true},
+};
+std::vector<setup> setups;  // the runtimes this run tests
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -158,11 +167,18 @@ std::string compiler_warnings(const run_result& r) {
 
 std::string script(const char* name) { return read_file(source_dir / "tests" / "hsp" / name); }
 #if defined(TOLVIK_WIDE)
-fs::path module_path() { return dist_dir / "wide" / "tolvik.dll"; }
+fs::path module_dir() { return dist_dir / "wide"; }
 #else
-fs::path module_path() { return dist_dir / "tolvik.dll"; }
+fs::path module_dir() { return dist_dir; }
 #endif
+// The module of the runtimes tested: tolvik.dll, or tolvik64.dll.
+[[maybe_unused]] fs::path module_path() { return module_dir() / (x64 ? "tolvik64.dll" : "tolvik.dll"); }
 fs::path include_path() { return dist_dir / "tolvik.as"; }
+// What a script folder holds: both modules, each runtime using its own, and
+// the include file.
+std::vector<fs::path> script_folder() {
+    return {module_dir() / "tolvik.dll", module_dir() / "tolvik64.dll", include_path()};
+}
 
 #define EXPECT_RAN_CLEANLY(r, how)                                                             \
     do {                                                                                      \
@@ -174,7 +190,7 @@ fs::path include_path() { return dist_dir / "tolvik.as"; }
 // with getroku and with rokuyo(), against the almanac; years the module does
 // not answer are out of range at every position.
 TEST(Host, AnswersEveryPositionThroughTheIncludeFileInEverySetup) {
-    const std::vector<run_result> results = run_everywhere(script("positions.hsp"), {module_path(), include_path()});
+    const std::vector<run_result> results = run_everywhere(script("positions.hsp"), script_folder());
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const setup& how = setups[i];
         const run_result& r = results[i];
@@ -204,7 +220,7 @@ std::string output_in_utf8(const setup& how, const run_result& r) {
 // tests/hsp/variables.hsp: a variable not yet a string becomes one, an array
 // element takes the name, and out of range leaves every variable as it was.
 TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
-    const std::vector<run_result> results = run_everywhere(script("variables.hsp"), {module_path(), include_path()});
+    const std::vector<run_result> results = run_everywhere(script("variables.hsp"), script_folder());
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const setup& how = setups[i];
         const std::string bytes = how.utf8_runtime ? "6" : "4";
@@ -306,7 +322,7 @@ TEST(Host, TakesNoNameFromTheScript) {
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {
-        const std::vector<run_result> results = run_everywhere(names_script(p), {module_path(), include_path()});
+        const std::vector<run_result> results = run_everywhere(names_script(p), script_folder());
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
@@ -351,7 +367,7 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
 // tests/hsp/onebyte.hsp, with a stand-in module that answers with a name,
 // then with one byte: the byte is the answer, not the name before it.
 TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
-    const fs::path stand_in = win32_tests_dir / "onebyte" / "tolvik.dll";
+    const fs::path stand_in = stand_in_dir / "onebyte" / module_path().filename();
     ASSERT_TRUE(fs::exists(stand_in)) << stand_in;
     const std::vector<run_result> results = run_everywhere(script("onebyte.hsp"), {stand_in, include_path()});
     for (std::size_t i = 0; i < std::size(setups); ++i) {
@@ -387,7 +403,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
         in_block = in_block || line.find("次のように表示される") != std::string::npos;
     }
     ASSERT_GE(promised.size(), 3u);
-    const std::vector<run_result> results = run_everywhere(sample, {module_path(), include_path()});
+    const std::vector<run_result> results = run_everywhere(sample, script_folder());
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), promised) << setups[i].name;
@@ -396,37 +412,46 @@ TEST(Host, SampleRunsAsItsCommentSays) {
 
 // Where a module lies once loaded at its preferred base, which a module with
 // no relocations needed gets in a fresh process: [base, base + size) from its
-// PE header (ImageBase and SizeOfImage of a 32-bit image).
-std::pair<std::uint32_t, std::uint32_t> image_range(const fs::path& dll) {
+// PE header (ImageBase and SizeOfImage, of a 32-bit or a 64-bit image).
+std::pair<std::uint64_t, std::uint64_t> image_range(const fs::path& dll) {
     const std::string file = read_file(dll);
-    auto u32 = [&file](std::size_t at) {
-        std::uint32_t v = 0;
-        for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(file.at(at + i));
+    auto number = [&file](std::size_t at, int bytes) {
+        std::uint64_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(file.at(at + i));
         return v;
     };
-    const std::size_t optional = u32(0x3C) + 24;  // after "PE\0\0" and the file header
-    return {u32(optional + 28), u32(optional + 28) + u32(optional + 56)};
+    const std::size_t optional = number(0x3C, 4) + 24;  // after "PE\0\0" and the file header
+    const bool pe32_plus = number(optional, 2) == 0x20B;
+    const std::uint64_t base = pe32_plus ? number(optional + 24, 8) : number(optional + 28, 4);
+    return {base, base + number(optional + 56, 4)};
 }
+
+// The hexadecimal number at the start of text (as wide as Wine writes it).
+std::uint64_t hex_at(const std::string& text) { return std::stoull(text.substr(0, 16), nullptr, 16); }
 
 struct fault_case {
     const char* script;
-    const char* written;  // the address Wine reports the write to, or "" for any
+    bool to_zero;  // the write is to address 0
 };
 
-// A call that hands the module a record it cannot write through stops the
+// A call that hands the module something it cannot write through stops the
 // runtime with Wine's report of an unhandled write fault at an address
-// inside tolvik.dll, and the script's next line never runs:
+// inside the module, and the script's next line never runs:
 // - tests/hsp/fault.hsp: a variable handed straight to _getroku@16 (HSP 3's
 //   own record);
 // - tests/hsp/fault25.hsp: the module declared with the HSP 2.5-style type
 //   $83, whose compatible record holds no data pointer at offset 16: the
-//   module writes to address 0.
+//   module writes to address 0;
+// - tests/hsp/fault64.hsp (the 64-bit runtime): tolvik64.dll's getroku
+//   declared with an int for its text and handed 0.
 // The exit status is the fault's code (hsprun's 5), except when Wine's
 // debugger, which the fault starts, ends the process first: then it is 0
 // (about 1 run in 20 on a busy machine). The script's own way out gives 1.
-TEST(Host, CallsWithARecordTheModuleCannotWriteThroughStopInTheModule) {
+TEST(Host, CallsWithWhatTheModuleCannotWriteThroughStopInTheModule) {
     const auto [base, end] = image_range(module_path());
-    for (const fault_case& c : {fault_case{"fault.hsp", ""}, fault_case{"fault25.hsp", "00000000"}}) {
+    const std::vector<fault_case> cases = x64 ? std::vector<fault_case>{{"fault64.hsp", true}}
+                                              : std::vector<fault_case>{{"fault.hsp", false}, {"fault25.hsp", true}};
+    for (const fault_case& c : cases) {
         const std::vector<run_result> results = run_everywhere(script(c.script), {module_path()});
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
@@ -435,14 +460,14 @@ TEST(Host, CallsWithARecordTheModuleCannotWriteThroughStopInTheModule) {
             const std::string report = "Unhandled page fault on write access to ";
             const std::size_t at = r.err.find(report);
             ASSERT_NE(at, std::string::npos) << where << "\n" << r.err;
-            if (*c.written != '\0') {
-                EXPECT_EQ(r.err.substr(at + report.size(), 8), c.written) << where;
+            if (c.to_zero) {
+                EXPECT_EQ(hex_at(r.err.substr(at + report.size())), 0u) << where;
             }
             const std::size_t address = r.err.find(" at address ", at);
             ASSERT_NE(address, std::string::npos) << r.err;
-            const std::uint32_t pc = std::stoul(r.err.substr(address + 12, 8), nullptr, 16);
-            EXPECT_TRUE(pc >= base && pc < end) << where << ": " << std::hex << pc << " is outside tolvik.dll, " << base
-                                                << "-" << end;
+            const std::uint64_t pc = hex_at(r.err.substr(address + 12));
+            EXPECT_TRUE(pc >= base && pc < end) << where << ": " << std::hex << pc << " is outside "
+                                                << module_path().filename() << ", " << base << "-" << end;
             EXPECT_EQ(r.out.find("returned"), std::string::npos) << where;
         }
     }
@@ -496,6 +521,7 @@ std::string trimmed(const std::string& s) {
 // tests/hsp/helpfile.hsp: the help file as shipped, read by the host's own
 // reader (mod_hs.as), gives each record of the file with its fields.
 TEST(Host, HelpFileReadsInTheHostsOwnReader) {
+    if (x64) GTEST_SKIP() << "the help file is read in the Shift_JIS runtime";
     char pattern[] = "/tmp/hsp_test_texts.XXXXXX";
     const fs::path texts = mkdtemp(pattern);
     const std::string packager = "/usr/bin/python3 '" + (source_dir / "scripts" / "package.py").string() + "' --texts '" + texts.string() + "'";
@@ -543,20 +569,41 @@ TEST(Host, HelpFileReadsInTheHostsOwnReader) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 4) {
-        std::cerr << "usage: hsp_test DIST-DIR SOURCE-DIR WIN32-TESTS-DIR [GoogleTest flags]\n";
+    if (argc != 5 || (std::string(argv[1]) != "--x32" && std::string(argv[1]) != "--x64")) {
+        std::cerr << "usage: hsp_test --x32|--x64 DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]\n";
         return 2;
     }
-    dist_dir = fs::absolute(argv[1]);
-    source_dir = fs::absolute(argv[2]);
-    win32_tests_dir = fs::absolute(argv[3]);
+    x64 = std::string(argv[1]) == "--x64";
+    setups = x64 ? setups_64 : setups_32;
+    dist_dir = fs::absolute(argv[2]);
+    source_dir = fs::absolute(argv[3]);
+    stand_in_dir = fs::absolute(argv[4]);
+    const std::string name = fs::path(argv[0]).filename().string() + (x64 ? " (64-bit runtime)" : "");
     const char* host = std::getenv("TOLVIK_HSP3_HOST");
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");
     if (access(hsprun.c_str(), X_OK) != 0) {
-        std::cout << fs::path(argv[0]).filename().string() << ": skipped: no HSP 3 host at " << host_dir.string()
+        std::cout << name << ": skipped: no HSP 3 host at " << host_dir.string()
                   << " (set TOLVIK_HSP3_HOST to a copy of hsp3-host, the folder that holds hsprun)\n";
         return skipped;
+    }
+    if (x64) {
+        // The host's build script builds the 64-bit runtime where it can, and
+        // prints the folder it built into.
+        std::string build = "'";
+        build += (host_dir / "build.sh").string();
+        build += "' 2>/dev/null";
+        std::string built;
+        if (FILE* out = popen(build.c_str(), "r")) {
+            for (int c; (c = std::fgetc(out)) != EOF;) built += static_cast<char>(c);
+            pclose(out);
+        }
+        while (!built.empty() && (built.back() == '\n' || built.back() == '\r')) built.pop_back();
+        if (built.empty() || !fs::exists(fs::path(built) / "run" / "hsp3cl64.exe")) {
+            std::cout << name << ": skipped: the HSP 3 host at " << host_dir.string()
+                      << " could not build its 64-bit runtime (it needs g++-mingw-w64-x86-64 and nasm; scripts/install-deps installs them)\n";
+            return skipped;
+        }
     }
     return RUN_ALL_TESTS();
 }

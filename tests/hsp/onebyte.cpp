@@ -4,8 +4,18 @@
 // answer the real tables never give.
 #include "tolvikget.h"
 
-extern "C" std::int32_t __stdcall getroku(hostvar* var, std::int32_t, std::int32_t, std::int32_t day) noexcept {
-    var->type = hostvar_text;
-    sys::copy_text(var->data, day == 1 ? dayname[6] : std::string_view("x"));
+// The answer a module with such a row would give for day.
+std::string_view answer_for(std::int32_t day) { return day == 1 ? dayname[6] : std::string_view("x"); }
+
+#if defined(TOLVIK_HSP64)
+extern "C" std::int32_t getroku(char* text, std::int32_t, std::int32_t, std::int32_t day) noexcept {
+    sys::copy_text(text, answer_for(day));
     return 0;
 }
+#else
+extern "C" std::int32_t __stdcall getroku(hostvar* var, std::int32_t, std::int32_t, std::int32_t day) noexcept {
+    var->type = hostvar_text;
+    sys::copy_text(var->data, answer_for(day));
+    return 0;
+}
+#endif
