@@ -51,6 +51,8 @@ def entries(dist, version, date):
     return [
         ("tolvik.dll", source(os.path.join(dist, "tolvik.dll"))),
         ("wide/tolvik.dll", source(os.path.join(dist, "wide", "tolvik.dll"))),
+        ("tolvik64.dll", source(os.path.join(dist, "tolvik64.dll"))),
+        ("wide/tolvik64.dll", source(os.path.join(dist, "wide", "tolvik64.dll"))),
         ("tolvik.as", source("host/tolvik.as")),  # kept in code page 932 with CRLF
         *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
         ("LICENSE", for_the_host(source("LICENSE"), version, date)),

@@ -21,6 +21,8 @@ TOP = f"tolvik-{RELEASE}/"
 LISTING = [
     "tolvik.dll",
     "wide/tolvik.dll",
+    "tolvik64.dll",
+    "wide/tolvik64.dll",
     "tolvik.as",
     "tolvik.hs",
     "readme.txt",
@@ -60,7 +62,7 @@ class Archive(unittest.TestCase):
         self.assertIsNone(self.zip.testzip())
 
     def test_holds_the_built_modules(self):
-        for name in ("tolvik.dll", "wide/tolvik.dll"):
+        for name in ("tolvik.dll", "wide/tolvik.dll", "tolvik64.dll", "wide/tolvik64.dll"):
             with open(os.path.join(DIST, name), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)
 

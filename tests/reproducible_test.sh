@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Rebuilds both modules from a copy of the source, in other folders, and
+# Rebuilds every module (32 and 64 bits, standard and wide) from a copy of the source, in other folders, and
 # checks that each file is byte for byte the one given, with no build path in
 # it. Usage: reproducible_test.sh SOURCE-DIR WORK-DIR DIST-DIR
 set -euo pipefail
@@ -8,11 +8,13 @@ source=$1 work=$2 dist=$3
 rm -rf "$work"
 mkdir -p "$work/elsewhere"
 cp -r "$source"/{CMakeLists.txt,src,cmake,host,tests,bench} "$work/elsewhere/"
-cmake -S "$work/elsewhere" -B "$work/build" --toolchain "$work/elsewhere/cmake/mingw-i686.cmake" \
-  -DTOLVIK_DIST_DIR="$work/dist" >/dev/null
-cmake --build "$work/build" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
+for cpu in i686 x86_64; do
+  cmake -S "$work/elsewhere" -B "$work/build-$cpu" --toolchain "$work/elsewhere/cmake/mingw-$cpu.cmake" \
+    -DTOLVIK_DIST_DIR="$work/dist" >/dev/null
+  cmake --build "$work/build-$cpu" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
+done
 
-for module in tolvik.dll wide/tolvik.dll; do
+for module in tolvik.dll wide/tolvik.dll tolvik64.dll wide/tolvik64.dll; do
   dll=$dist/$module
   cmp "$dll" "$work/dist/$module"
   for path in "$source" "$work" "$dist"; do
