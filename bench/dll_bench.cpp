@@ -1,8 +1,9 @@
-// tolvik-bench: what a call to the real tolvik.dll costs beside the raw lookup
-// of raw_lookup.h, and whether calls on many threads wait on each other,
-// measured under Wine (scripts/bench) or on Windows.
+// tolvik-bench: what a call to a real module costs beside the raw lookup of
+// raw_lookup.h, and whether calls on many threads wait on each other,
+// measured under Wine (scripts/bench) or on Windows: tolvik.dll, or, built
+// for 64 bits (TOLVIK_HSP64), tolvik64.dll.
 //
-//   tolvik-bench PATH-TO-tolvik.dll [SECONDS]   SECONDS for each figure (default 1)
+//   tolvik-bench PATH-TO-DLL [SECONDS]   SECONDS for each figure (default 1)
 //
 // The raw lookup covers the years the module answers: 1994 to 2020, or 1873
 // to 2100 for the wide module.
@@ -22,7 +23,13 @@
 
 namespace {
 
+#if defined(TOLVIK_HSP64)
+using getroku_fn = std::int32_t (*)(char*, std::int32_t, std::int32_t, std::int32_t);
+constexpr const char* export_name = "getroku";
+#else
 using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+constexpr const char* export_name = "_getroku@16";
+#endif
 
 double now() {
     static const LARGE_INTEGER frequency = [] {
@@ -40,11 +47,19 @@ struct script_text {
     char buffer[64] = {};
     hostvar var{};
     script_text() { var.data = buffer; }
+    // One call as the host makes it: the record, or (64 bits) the buffer.
+    std::int32_t ask(getroku_fn fn, const raw::date& t) {
+#if defined(TOLVIK_HSP64)
+        return fn(buffer, t.y, t.m, t.d);
+#else
+        return fn(&var, t.y, t.m, t.d);
+#endif
+    }
 };
 
 // One pass: fn called once for every date, into s.
 void call_each(getroku_fn fn, const std::vector<raw::date>& dates, script_text& s) {
-    for (const raw::date& t : dates) fn(&s.var, t.y, t.m, t.d);
+    for (const raw::date& t : dates) s.ask(fn, t);
 }
 
 // Calls fn over every position, pass after pass, until stop is set.
@@ -152,13 +167,13 @@ int main(int argc, char** argv) {
     }
     const HMODULE module = LoadLibraryA(argv[1]);
     const auto getroku =
-        module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
+        module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, export_name))) : nullptr;
     if (getroku == nullptr) {
-        std::fprintf(stderr, "tolvik-bench: cannot load _getroku@16 from %s\n", argv[1]);
+        std::fprintf(stderr, "tolvik-bench: cannot load %s from %s\n", export_name, argv[1]);
         return 3;
     }
     script_text probe;
-    if (getroku(&probe.var, 1873, 1, 1) == 0) {
+    if (probe.ask(getroku, {1873, 1, 1}) == 0) {
         measure<1873, 2100>(getroku, seconds);
     } else {
         measure<1994, 2020>(getroku, seconds);

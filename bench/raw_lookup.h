@@ -1,8 +1,8 @@
 // The floor that both timings (bench/getroku_bench natively, tolvik-bench
 // through the DLL under Wine) measure getroku against: a raw lookup with
 // getroku's contract and nothing else. An array of codes indexed by date, the
-// type-code store, the same range check and a plain five-byte store; no
-// system call, no text handling.
+// type-code store (the 32-bit entry's), the same range check and a plain
+// five-byte store; no system call, no text handling.
 #pragma once
 
 #include <cstdint>
@@ -38,15 +38,20 @@ struct lookup_of {
     // Each position's code (0-5), at ((y - First) * 12 + (m - 1)) * 31 + (d - 1).
     static inline unsigned char codes[(Last - First + 1) * 12 * 31];
 
-    // Fills codes from the answers that ask(var, y, m, d) writes.
+    // Fills codes from the answers that ask(var, y, m, d) writes (the
+    // 64-bit entry: ask(text, y, m, d)).
     template <typename Lookup>
     static void fill(Lookup ask) {
         std::size_t at = 0;
         for (const date& t : every_position(First, Last)) {
             char answer[8] = {};
+#if defined(TOLVIK_HSP64)
+            ask(answer, t.y, t.m, t.d);
+#else
             hostvar var{};
             var.data = answer;
             ask(&var, t.y, t.m, t.d);
+#endif
             unsigned char code = 0;
             while (code < 5 && std::memcmp(answer, names[code], 5) != 0) ++code;
             codes[at++] = code;
@@ -54,6 +59,13 @@ struct lookup_of {
     }
 
     // getroku's contract, answered from codes.
+#if defined(TOLVIK_HSP64)
+    static std::int32_t lookup(char* text, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
+        if (y < First || y > Last || m < 1 || m > 12 || d < 1 || d > 31) return -1;
+        std::memcpy(text, names[codes[((y - First) * 12 + (m - 1)) * 31 + (d - 1)]], 5);
+        return 0;
+    }
+#else
     static std::int32_t
 #if defined(_WIN32)
         __stdcall
@@ -64,6 +76,7 @@ struct lookup_of {
         std::memcpy(var->data, names[codes[((y - First) * 12 + (m - 1)) * 31 + (d - 1)]], 5);
         return 0;
     }
+#endif
 };
 
 }  // namespace raw
