@@ -8,6 +8,8 @@
 #include "lunarmonths.h"
 #endif
 
+inline namespace TOLVIK_RANGE {
+
 // ---- The month-row table ----------------------------------------------------
 
 namespace {
@@ -257,6 +259,8 @@ std::string_view dayanswer(monthrow row, std::string_view year_text, std::string
     if (code >= '0' && code <= '5') return dayname[code - '0'];
     return bytes(f3, static_cast<std::size_t>(day - 1), 1);
 }
+
+}  // namespace TOLVIK_RANGE
 
 namespace {
 

@@ -13,6 +13,17 @@
 #include "hspdllh4.h"
 #include "platform.h"
 
+// The lookup is built for one range (TOLVIK_WIDE picks the wide one), and
+// its names live in a namespace named for that range: code built for one
+// range and linked with the other's library fails to link, rather than
+// reading a table of another size.
+#if defined(TOLVIK_WIDE)
+#define TOLVIK_RANGE wide_1873_2100
+#else
+#define TOLVIK_RANGE standard_1994_2020
+#endif
+inline namespace TOLVIK_RANGE {
+
 // ---- The month-row table ----------------------------------------------------
 
 // One month's rokuyo codes as text: "YYYY,M,ccc...c", the year, the month
@@ -87,6 +98,8 @@ inline constexpr std::string_view dayname[7] = {
 // monthtbl's rows every day 1 to 31 gets one of the six names.
 std::string_view dayanswer(monthrow row, std::string_view year_text, std::string_view month_text,
                            std::int32_t day) noexcept;
+
+}  // namespace TOLVIK_RANGE
 
 #if defined(TOLVIK_HSP64)
 // The entry of the 64-bit module (built with TOLVIK_HSP64), for HSP's 64-bit
