@@ -10,9 +10,11 @@ midnight of the release date in src/version.h). The second writes only the
 texts kept in release/ (tolvik.hs, readme.txt), exactly as the archive holds
 them, for the tests that read them in the host.
 
-The texts in release/ are UTF-8; in the archive they are Shift_JIS (code
-page 932) with CRLF line ends, as the host's tools read them, with @VERSION@
-and @DATE@ replaced by the release number and date from src/version.h.
+Every text is kept in UTF-8 with LF line ends; in the archive it is
+Shift_JIS (code page 932) with CRLF line ends, as the host's tools read it:
+tolvik.as as the build writes it into the dist folder, the others converted
+here, with @VERSION@ and @DATE@ replaced by the release number and date from
+src/version.h.
 """
 import os
 import re
@@ -53,11 +55,11 @@ def entries(dist, version, date):
         ("wide/tolvik.dll", source(os.path.join(dist, "wide", "tolvik.dll"))),
         ("tolvik64.dll", source(os.path.join(dist, "tolvik64.dll"))),
         ("wide/tolvik64.dll", source(os.path.join(dist, "wide", "tolvik64.dll"))),
-        ("tolvik.as", source("host/tolvik.as")),  # kept in code page 932 with CRLF
+        ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
         *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
         ("LICENSE", for_the_host(source("LICENSE"), version, date)),
-        ("samples/hsp3-sample.hsp", source("examples/hsp3-sample.hsp")),
-        ("samples/hsp2-sample.as", source("examples/hsp2-sample.as")),
+        ("samples/hsp3-sample.hsp", for_the_host(source("examples/hsp3-sample.hsp"), version, date)),
+        ("samples/hsp2-sample.as", for_the_host(source("examples/hsp2-sample.as"), version, date)),
     ]
 
 

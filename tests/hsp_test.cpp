@@ -386,10 +386,11 @@ std::string today_in_japanese() {
     return std::to_string(t->tm_year + 1900) + "年" + std::to_string(t->tm_mon + 1) + "月" + std::to_string(t->tm_mday) + "日";
 }
 
-// examples/hsp3-sample.hsp, as shipped (Shift_JIS) and saved as a UTF-8
-// script: it prints what its comment says it prints, "Y年M月D日" being today.
+// examples/hsp3-sample.hsp (kept in UTF-8), as shipped (Shift_JIS) and as a
+// UTF-8 script: it prints what its comment says it prints, "Y年M月D日" being
+// today.
 TEST(Host, SampleRunsAsItsCommentSays) {
-    const std::string sample = convert(read_file(source_dir / "examples" / "hsp3-sample.hsp"), "CP932", "UTF-8");
+    const std::string sample = read_file(source_dir / "examples" / "hsp3-sample.hsp");
     std::vector<std::string> promised;  // the comment's lines ";\t  TEXT" after the line that introduces them
     bool in_block = false;
     for (const std::string& line : lines_of(sample)) {
