@@ -23,13 +23,8 @@
 
 namespace {
 
-#if defined(TOLVIK_HSP64)
-using getroku_fn = std::int32_t (*)(char*, std::int32_t, std::int32_t, std::int32_t);
-constexpr const char* export_name = "getroku";
-#else
-using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
-constexpr const char* export_name = "_getroku@16";
-#endif
+using getroku_fn = getroku_export;
+constexpr const char* export_name = getroku_export_name;
 
 double now() {
     static const LARGE_INTEGER frequency = [] {

@@ -19,8 +19,7 @@
 
 namespace {
 
-// The export as the host declares it: stdcall, four 32-bit arguments.
-using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
+using getroku_fn = getroku_export;  // the 32-bit module's, with the host's record
 
 // Writes text to standard output or standard error: as it is to a console,
 // whose code page the system handles, and as UTF-8 to a pipe, a file or a
@@ -163,7 +162,7 @@ int main(int argc, char** argv) {
     }
     const std::string path = module_path();
     const HMODULE module = LoadLibraryA(path.c_str());
-    const auto getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, "_getroku@16"))) : nullptr;
+    const auto getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, getroku_export_name))) : nullptr;
     if (getroku == nullptr) {
         complain(L"tolvik-host: cannot load _getroku@16 from " + std::wstring(wide ? L"wide\\" : L"") + L"tolvik.dll\n");
         return 3;

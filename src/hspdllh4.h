@@ -19,3 +19,17 @@ struct hostvar {
 
 static_assert(offsetof(hostvar, type) == 0);
 static_assert(offsetof(hostvar, data) == 16);
+
+#if defined(_WIN32)
+// How a host calls a module's getroku, and the name it finds the export by:
+// 32-bit HSP passes the record, to the stdcall decorated name; HSP's 64-bit
+// runtime (TOLVIK_HSP64) passes the variable's buffer itself, to the plain
+// name.
+#if defined(TOLVIK_HSP64)
+using getroku_export = std::int32_t (*)(char* text, std::int32_t year, std::int32_t month, std::int32_t day);
+inline constexpr const char* getroku_export_name = "getroku";
+#else
+using getroku_export = std::int32_t(__stdcall*)(hostvar* var, std::int32_t year, std::int32_t month, std::int32_t day);
+inline constexpr const char* getroku_export_name = "_getroku@16";
+#endif
+#endif

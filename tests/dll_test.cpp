@@ -19,13 +19,11 @@
 
 namespace {
 
+using getroku_fn = getroku_export;
+constexpr const char* export_name = getroku_export_name;
 #if defined(TOLVIK_HSP64)
-using getroku_fn = std::int32_t (*)(char*, std::int32_t, std::int32_t, std::int32_t);
-constexpr const char* export_name = "getroku";
 constexpr const char* other_names[] = {"_getroku@16", "getroku@16"};
 #else
-using getroku_fn = std::int32_t(__stdcall*)(hostvar*, std::int32_t, std::int32_t, std::int32_t);
-constexpr const char* export_name = "_getroku@16";
 constexpr const char* other_names[] = {"getroku", "getroku@16"};
 #endif
 
