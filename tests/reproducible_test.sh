@@ -9,9 +9,9 @@ rm -rf "$work"
 mkdir -p "$work/elsewhere"
 cp -r "$source"/{CMakeLists.txt,src,cmake,host,tests,bench} "$work/elsewhere/"
 for cpu in i686 x86_64; do
-  cmake -S "$work/elsewhere" -B "$work/build-$cpu" --toolchain "$work/elsewhere/cmake/mingw-$cpu.cmake" \
-    -DTOLVIK_DIST_DIR="$work/dist" >/dev/null
+  cmake -S "$work/elsewhere" -B "$work/build-$cpu" --toolchain "$work/elsewhere/cmake/mingw-$cpu.cmake" >/dev/null
   cmake --build "$work/build-$cpu" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
+  cmake --install "$work/build-$cpu" --prefix "$work/dist" --component modules >/dev/null
 done
 
 for module in tolvik.dll wide/tolvik.dll tolvik64.dll wide/tolvik64.dll; do
