@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+// The years covered, the standard module's range.
+inline constexpr int first_year = 1994;
+inline constexpr int last_year = 2020;
+
 // The rokuyo code of the first day covered, 1 January 1994 (day 20 of
 // lunisolar month 11): 5, shakko.
 inline constexpr int first_covered_code = 5;

@@ -5,6 +5,10 @@
 
 #include <string_view>
 
+// The years covered, the wide module's range.
+inline constexpr int first_year = 1873;
+inline constexpr int last_year = 2100;
+
 // The rokuyo code of the first day covered, 1 January 1873 (day 3 of
 // lunisolar month 12).
 inline constexpr int first_covered_code = 1;

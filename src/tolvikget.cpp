@@ -2,12 +2,6 @@
 
 #include <climits>
 
-#if defined(TOLVIK_WIDE)
-#include "lunarmonths_wide.h"
-#else
-#include "lunarmonths.h"
-#endif
-
 inline namespace TOLVIK_RANGE {
 
 // ---- The month-row table ----------------------------------------------------

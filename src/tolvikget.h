@@ -12,6 +12,11 @@
 
 #include "hspdllh4.h"
 #include "platform.h"
+#if defined(TOLVIK_WIDE)
+#include "lunarmonths_wide.h"
+#else
+#include "lunarmonths.h"
+#endif
 
 // The lookup is built for one range (TOLVIK_WIDE picks the wide one), and
 // its names live in a namespace named for that range: code built for one
@@ -31,15 +36,9 @@ inline namespace TOLVIK_RANGE {
 // Digits past the month's last day are filler. Plain ASCII, 38 or 39 bytes.
 using monthrow = std::string_view;
 
-// The years answered: 1994 to 2020, or 1873 to 2100 in the wide module
-// (built with TOLVIK_WIDE), whose almanac is computed from an ephemeris.
-#if defined(TOLVIK_WIDE)
-inline constexpr int first_year = 1873;
-inline constexpr int last_year = 2100;
-#else
-inline constexpr int first_year = 1994;
-inline constexpr int last_year = 2020;
-#endif
+// The years answered, first_year to last_year, are the almanac's: 1994 to
+// 2020, or in the wide module (built with TOLVIK_WIDE), whose almanac is
+// computed from an ephemeris, 1873 to 2100.
 inline constexpr int row_count = (last_year - first_year + 1) * 12;
 
 // The rows from January of first_year to December of last_year; the row of

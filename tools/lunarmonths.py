@@ -220,6 +220,10 @@ HEADER = """\
 
 #include <string_view>
 
+// The years covered, the wide module's range.
+inline constexpr int first_year = {first};
+inline constexpr int last_year = {last};
+
 // The rokuyo code of the first day covered, 1 January {first} (day {day} of
 // lunisolar month {month}).
 inline constexpr int first_covered_code = {code};
