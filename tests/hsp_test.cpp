@@ -5,7 +5,7 @@
 // --x32: the Shift_JIS and UTF-8 runtimes (32-bit, tolvik.dll); --x64: the
 // 64-bit runtime (tolvik64.dll). TESTS-DIR: the cross build's tests/ of that
 // architecture, which holds the stand-in module (onebyte/).
-// The host is found at $TOLVIK_HSP3_HOST, else ../shared/hsp3-host beside the
+// The host is found at $TOLVIK_HSP3_HOST_SOURCE, else ../shared/hsp3-host beside the
 // source; without it the program says so in one line and exits with 77,
 // which CTest reports as skipped.
 #include <gtest/gtest.h>
@@ -378,7 +378,7 @@ TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
     }
 }
 
-// Today's date as the comment of examples/hsp3-sample.hsp writes it,
+// Today's date as the comment of release/samples/hsp3-sample.hsp writes it,
 // "2026年12月23日": the date Wine's clock gives the script, in local time.
 std::string today_in_japanese() {
     const std::time_t now = std::time(nullptr);
@@ -386,11 +386,11 @@ std::string today_in_japanese() {
     return std::to_string(t->tm_year + 1900) + "年" + std::to_string(t->tm_mon + 1) + "月" + std::to_string(t->tm_mday) + "日";
 }
 
-// examples/hsp3-sample.hsp (kept in UTF-8), as shipped (Shift_JIS) and as a
+// release/samples/hsp3-sample.hsp (kept in UTF-8), as shipped (Shift_JIS) and as a
 // UTF-8 script: it prints what its comment says it prints, "Y年M月D日" being
 // today.
 TEST(Host, SampleRunsAsItsCommentSays) {
-    const std::string sample = read_file(source_dir / "examples" / "hsp3-sample.hsp");
+    const std::string sample = read_file(source_dir / "release" / "samples" / "hsp3-sample.hsp");
     std::vector<std::string> promised;  // the comment's lines ";\t  TEXT" after the line that introduces them
     bool in_block = false;
     for (const std::string& line : lines_of(sample)) {
@@ -525,7 +525,7 @@ TEST(Host, HelpFileReadsInTheHostsOwnReader) {
     if (x64) GTEST_SKIP() << "the help file is read in the Shift_JIS runtime";
     char pattern[] = "/tmp/hsp_test_texts.XXXXXX";
     const fs::path texts = mkdtemp(pattern);
-    const std::string packager = "/usr/bin/python3 '" + (source_dir / "scripts" / "package.py").string() + "' --texts '" + texts.string() + "'";
+    const std::string packager = "/usr/bin/python3 '" + (source_dir / "tools" / "package.py").string() + "' --texts '" + texts.string() + "'";
     ASSERT_EQ(std::system(packager.c_str()), 0);
     const std::string help_file = convert(read_file(texts / "tolvik.hs"), "CP932", "UTF-8");
     const run_result r = run(setups[0], script_for(setups[0], script("helpfile.hsp")), {texts / "tolvik.hs"});
@@ -580,12 +580,12 @@ int main(int argc, char** argv) {
     source_dir = fs::absolute(argv[3]);
     stand_in_dir = fs::absolute(argv[4]);
     const std::string name = fs::path(argv[0]).filename().string() + (x64 ? " (64-bit runtime)" : "");
-    const char* host = std::getenv("TOLVIK_HSP3_HOST");
+    const char* host = std::getenv("TOLVIK_HSP3_HOST_SOURCE");
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");
     if (access(hsprun.c_str(), X_OK) != 0) {
         std::cout << name << ": skipped: no HSP 3 host at " << host_dir.string()
-                  << " (set TOLVIK_HSP3_HOST to a copy of hsp3-host, the folder that holds hsprun)\n";
+                  << " (set TOLVIK_HSP3_HOST_SOURCE to a copy of hsp3-host, the folder that holds hsprun)\n";
         return skipped;
     }
     if (x64) {

@@ -1,5 +1,5 @@
 """The release archive: what a script writer downloads. Builds it twice with
-scripts/package.py from a dist folder and checks it.
+tools/package.py from a dist folder and checks it.
 
 Usage: /usr/bin/python3 package_test.py DIST-DIR
 """
@@ -12,8 +12,8 @@ import zipfile
 
 DIST = sys.argv.pop(1) if len(sys.argv) > 1 else "dist"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-PACKAGE = os.path.join(ROOT, "scripts", "package.py")
-sys.path.insert(0, os.path.join(ROOT, "scripts"))
+PACKAGE = os.path.join(ROOT, "tools", "package.py")
+sys.path.insert(0, os.path.join(ROOT, "tools"))
 import package  # noqa: E402  the packager's own reading of src/version.h
 
 RELEASE = package.release_macros()[0]

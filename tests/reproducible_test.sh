@@ -7,7 +7,7 @@ source=$1 work=$2 dist=$3
 
 rm -rf "$work"
 mkdir -p "$work/elsewhere"
-cp -r "$source"/{CMakeLists.txt,src,cmake,host,tests,bench} "$work/elsewhere/"
+cp -r "$source"/{CMakeLists.txt,src,cmake,release,tools,tests,bench} "$work/elsewhere/"
 for cpu in i686 x86_64; do
   cmake -S "$work/elsewhere" -B "$work/build-$cpu" --toolchain "$work/elsewhere/cmake/mingw-$cpu.cmake" >/dev/null
   cmake --build "$work/build-$cpu" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null

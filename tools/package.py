@@ -1,8 +1,8 @@
 """Writes the release archive, tolvik-<release>.zip, from the built modules
 in a dist folder and the texts in the source. Usage:
 
-    /usr/bin/python3 scripts/package.py DIST-DIR OUTPUT-DIR
-    /usr/bin/python3 scripts/package.py --texts OUTPUT-DIR
+    /usr/bin/python3 tools/package.py DIST-DIR OUTPUT-DIR
+    /usr/bin/python3 tools/package.py --texts OUTPUT-DIR
 
 The first prints the archive's path. The archive is reproducible: the same
 inputs give the same bytes (fixed order and permissions; every file's time is
@@ -58,8 +58,8 @@ def entries(dist, version, date):
         ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
         *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
         ("LICENSE", for_the_host(source("LICENSE"), version, date)),
-        ("samples/hsp3-sample.hsp", for_the_host(source("examples/hsp3-sample.hsp"), version, date)),
-        ("samples/hsp2-sample.as", for_the_host(source("examples/hsp2-sample.as"), version, date)),
+        ("samples/hsp3-sample.hsp", for_the_host(source("release/samples/hsp3-sample.hsp"), version, date)),
+        ("samples/hsp2-sample.as", for_the_host(source("release/samples/hsp2-sample.as"), version, date)),
     ]
 
 
