@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "civil.h"
 #include "tolvikget.h"  // first_year and last_year only
 #if defined(TOLVIK_WIDE)
 #include "lunarmonths_wide.h"
@@ -22,20 +23,6 @@ inline constexpr char name[6][5] = {
     "\x90\xE6\x8F\x9F", "\x97\x46\x88\xF8", "\x90\xE6\x95\x89",
     "\x95\xA7\x96\xC5", "\x91\xE5\x88\xC0", "\x90\xD4\x8C\xFB",
 };
-
-// Days since 1970-01-01 of a Gregorian date (Howard Hinnant's days_from_civil).
-inline int days_from_civil(int y, int m, int d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-inline int month_length(int y, int m) {
-    return days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - days_from_civil(y, m, 1);
-}
 
 struct start {
     int day;   // days since 1970-01-01

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "civil.h"
 #include "hspdllh4.h"
 
 namespace {
@@ -52,19 +53,6 @@ std::wstring number(int value, int width = 0) {
     wchar_t text[16];
     swprintf(text, 16, L"%0*d", width, value);
     return text;
-}
-
-// Days since 1970-01-01 of a Gregorian date (Howard Hinnant's days_from_civil).
-int days_from_civil(int y, int m, int d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const int yoe = y - era * 400;
-    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    return era * 146097 + yoe * 365 + yoe / 4 - yoe / 100 + doy - 719468;
-}
-
-int month_length(int y, int m) {
-    return days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - days_from_civil(y, m, 1);
 }
 
 // A script's string variable: the record the host passes, and its buffer.

@@ -1,0 +1,19 @@
+// Gregorian day counts, for the host tool and the tests' own almanac (the
+// module derives its table at compile time and needs none of these).
+#pragma once
+
+// Days since 1970-01-01 of the Gregorian date y-m-d (Howard Hinnant's
+// days_from_civil); m 1 to 12, d 1 to 31, any year.
+inline int days_from_civil(int y, int m, int d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+// The number of days of month m (1 to 12) of year y: 28 to 31.
+inline int month_length(int y, int m) {
+    return days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - days_from_civil(y, m, 1);
+}
