@@ -5,8 +5,9 @@
 //
 //   tolvik-bench PATH-TO-DLL [SECONDS]   SECONDS for each figure (default 1)
 //
-// The raw lookup covers the years the module answers: 1994 to 2020, or 1873
-// to 2100 for the wide module.
+// The raw lookup covers the years the module answers, its almanac's: this
+// program is built for one range, tolvik-bench for the standard module,
+// tolvik-bench-wide (TOLVIK_WIDE) for the wide one.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -19,6 +20,11 @@
 
 #include "hspdllh4.h"
 #include "raw_lookup.h"
+#if defined(TOLVIK_WIDE)
+#include "lunarmonths_wide.h"
+#else
+#include "lunarmonths.h"
+#endif
 #include "target.h"
 
 namespace {
@@ -167,11 +173,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tolvik-bench: cannot load %s from %s\n", export_name, argv[1]);
         return 3;
     }
+    // The module must answer exactly the years this program is built for.
     script_text probe;
-    if (probe.ask(getroku, {1873, 1, 1}) == 0) {
-        measure<1873, 2100>(getroku, seconds);
-    } else {
-        measure<1994, 2020>(getroku, seconds);
+    if (probe.ask(getroku, {first_year, 1, 1}) != 0 || probe.ask(getroku, {last_year, 12, 31}) != 0 ||
+        probe.ask(getroku, {first_year - 1, 12, 31}) == 0 || probe.ask(getroku, {last_year + 1, 1, 1}) == 0) {
+        std::fprintf(stderr, "tolvik-bench: %s does not answer the years %d to %d this program is built for\n", argv[1],
+                     first_year, last_year);
+        return 3;
     }
+    measure<first_year, last_year>(getroku, seconds);
     return 0;
 }

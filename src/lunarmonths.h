@@ -3,11 +3,16 @@
 // these at compile time.
 #pragma once
 
+// The years covered, the standard module's range; as macros too, for its
+// version block (tolvik.rc), which reads nothing else of this file.
+#define TOLVIK_ALMANAC_FIRST_YEAR 1994
+#define TOLVIK_ALMANAC_LAST_YEAR 2020
+#ifndef RC_INVOKED
+
 #include <string_view>
 
-// The years covered, the standard module's range.
-inline constexpr int first_year = 1994;
-inline constexpr int last_year = 2020;
+inline constexpr int first_year = TOLVIK_ALMANAC_FIRST_YEAR;
+inline constexpr int last_year = TOLVIK_ALMANAC_LAST_YEAR;
 
 // The rokuyo code of the first day covered, 1 January 1994 (day 20 of
 // lunisolar month 11): 5, shakko.
@@ -48,3 +53,5 @@ inline constexpr std::string_view lunar_month_starts[] = {
     "2019 01-06:5 02-05:0 03-07:1 04-05:2 05-05:3 06-03:4 07-03:5 08-01:0 08-30:1 09-29:2 10-28:3 11-27:4 12-26:5",
     "2020 01-25:0 02-24:1 03-24:2 04-23:3 05-23:3 06-21:4 07-21:5 08-19:0 09-17:1 10-17:2 11-15:3 12-15:4",
 };
+
+#endif  // RC_INVOKED

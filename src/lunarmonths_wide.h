@@ -3,11 +3,16 @@
 // Rerun it after changing it; a test checks that the output is unchanged.
 #pragma once
 
+// The years covered, the wide module's range; as macros too, for its
+// version block (tolvik.rc), which reads nothing else of this file.
+#define TOLVIK_ALMANAC_FIRST_YEAR 1873
+#define TOLVIK_ALMANAC_LAST_YEAR 2100
+#ifndef RC_INVOKED
+
 #include <string_view>
 
-// The years covered, the wide module's range.
-inline constexpr int first_year = 1873;
-inline constexpr int last_year = 2100;
+inline constexpr int first_year = TOLVIK_ALMANAC_FIRST_YEAR;
+inline constexpr int last_year = TOLVIK_ALMANAC_LAST_YEAR;
 
 // The rokuyo code of the first day covered, 1 January 1873 (day 3 of
 // lunisolar month 12).
@@ -249,3 +254,5 @@ inline constexpr std::string_view lunar_month_starts[] = {
     "2099 01-21:0 02-20:1 03-22:2 04-21:2 05-20:3 06-19:4 07-18:5 08-16:0 09-15:1 10-14:2 11-12:3 12-12:4",
     "2100 01-10:5 02-09:0 03-11:1 04-10:2 05-09:3 06-08:4 07-07:5 08-06:0 09-04:1 10-04:2 11-02:3 12-01:4 12-31:5",
 };
+
+#endif  // RC_INVOKED

@@ -209,7 +209,7 @@ def main():
                               day=(first - starts[covering]).days + 1, month=("leap " if leap[covering] else "") + str(number[covering])))
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             f.write(f'    "{year} {" ".join(lines[year])}",\n')
-        f.write("};\n")
+        f.write("};\n\n#endif  // RC_INVOKED\n")
 
 
 HEADER = """\
@@ -218,11 +218,16 @@ HEADER = """\
 // Rerun it after changing it; a test checks that the output is unchanged.
 #pragma once
 
+// The years covered, the wide module's range; as macros too, for its
+// version block (tolvik.rc), which reads nothing else of this file.
+#define TOLVIK_ALMANAC_FIRST_YEAR {first}
+#define TOLVIK_ALMANAC_LAST_YEAR {last}
+#ifndef RC_INVOKED
+
 #include <string_view>
 
-// The years covered, the wide module's range.
-inline constexpr int first_year = {first};
-inline constexpr int last_year = {last};
+inline constexpr int first_year = TOLVIK_ALMANAC_FIRST_YEAR;
+inline constexpr int last_year = TOLVIK_ALMANAC_LAST_YEAR;
 
 // The rokuyo code of the first day covered, 1 January {first} (day {day} of
 // lunisolar month {month}).

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "civil.h"
 #include "hspdllh4.h"
@@ -77,30 +78,54 @@ std::wstring date_text(std::int32_t y, std::int32_t m, std::int32_t d) { return 
 // Whether the module loaded is the wide one (--wide).
 bool wide = false;
 
-// Says which value of a date the module refused (status -1) is out of its
-// range, and the ranges; d is 1 when a month was asked. Returns 1.
-int out_of_range(std::int32_t y, std::int32_t m, std::int32_t d) {
-    const int first = wide ? 1873 : 1994, last = wide ? 2100 : 2020;
-    const bool year = y < first || y > last;
-    const std::wstring value = year ? L"The year " + number(y) : m < 1 || m > 12 ? L"The month " + number(m) : L"The day " + number(d);
-    complain(value + L" is out of range: tolvik answers years " + number(first) + L" to " + number(last) +
-             L", months 1 to 12, days 1 to 31.\n");
-    if (year && !wide) complain(L"The wide module (--wide) answers years 1873 to 2100.\n");
-    return 1;
-}
-
-// tolvik.dll, or wide\tolvik.dll, in the folder of this program.
-std::string module_path() {
+// tolvik.dll, or wide\tolvik.dll (of_wide), in the folder of this program.
+std::string module_path(bool of_wide) {
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     std::string path = self;
     path.erase(path.find_last_of("\\/") + 1);
-    return path + (wide ? "wide\\tolvik.dll" : "tolvik.dll");
+    return path + (of_wide ? "wide\\tolvik.dll" : "tolvik.dll");
+}
+
+// The getroku of the module at path, or nullptr when it cannot be loaded.
+getroku_fn load(const std::string& path) {
+    const HMODULE module = LoadLibraryA(path.c_str());
+    return module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, getroku_export_name))) : nullptr;
+}
+
+// The years a module answers, first and last, as it answers them: the module
+// is the one place its range is known. {0, -1} when it answers none.
+std::pair<int, int> years_of(getroku_fn getroku) {
+    std::pair<int, int> years{0, -1};
+    for (int y = 1; y <= 9999; ++y) {
+        script_text s;
+        if (getroku(&s.var, y, 1, 1) != 0) continue;
+        if (years.second < years.first) years.first = y;
+        years.second = y;
+    }
+    return years;
+}
+
+// Says which value of a date the module refused (status -1) is out of its
+// range, and the ranges; d is 1 when a month was asked. Returns 1.
+int out_of_range(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
+    const auto [first, last] = years_of(getroku);
+    const bool year = y < first || y > last;
+    const std::wstring value = year ? L"The year " + number(y) : m < 1 || m > 12 ? L"The month " + number(m) : L"The day " + number(d);
+    complain(value + L" is out of range: tolvik answers years " + number(first) + L" to " + number(last) +
+             L", months 1 to 12, days 1 to 31.\n");
+    if (year && !wide) {
+        if (const getroku_fn wide_getroku = load(module_path(true))) {
+            const auto [wide_first, wide_last] = years_of(wide_getroku);
+            complain(L"The wide module (--wide) answers years " + number(wide_first) + L" to " + number(wide_last) + L".\n");
+        }
+    }
+    return 1;
 }
 
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
     script_text s;
-    if (getroku(&s.var, y, m, d) != 0) return out_of_range(y, m, d);
+    if (getroku(&s.var, y, m, d) != 0) return out_of_range(getroku, y, m, d);
     const bool real_day = d <= month_length(y, m);
     print(date_text(y, m, d) + L" " + from_cp932(s.buffer) +
           (real_day ? L"\n" : L" (no such day: the table's filler answer)\n"));
@@ -109,7 +134,7 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
 
 int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     script_text probe;
-    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(y, m, 1);
+    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(getroku, y, m, 1);
     const int first = days_from_civil(y, m, 1);
     const int length = month_length(y, m);
     const int weekday = (first + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
@@ -145,12 +170,10 @@ int main(int argc, char** argv) {
         complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
                  L"  YEAR MONTH DAY  the day's rokuyo name\n"
                  L"  YEAR MONTH      the month as a calendar\n"
-                 L"  --wide          ask the wide module (1873 to 2100), wide\\tolvik.dll\n");
+                 L"  --wide          ask the wide module, wide\\tolvik.dll\n");
         return 2;
     }
-    const std::string path = module_path();
-    const HMODULE module = LoadLibraryA(path.c_str());
-    const auto getroku = module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, getroku_export_name))) : nullptr;
+    const getroku_fn getroku = load(module_path(wide));
     if (getroku == nullptr) {
         complain(L"tolvik-host: cannot load _getroku@16 from " + std::wstring(wide ? L"wide\\" : L"") + L"tolvik.dll\n");
         return 3;
