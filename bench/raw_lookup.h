@@ -58,12 +58,18 @@ struct lookup_of {
         }
     }
 
-    // getroku's contract, answered from codes.
-#if defined(TOLVIK_HSP64)
-    static std::int32_t lookup(char* text, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
+    // The answer of y-m-d from codes into text: getroku's range check and a
+    // plain five-byte store.
+    static std::int32_t answer(char* text, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
         if (y < First || y > Last || m < 1 || m > 12 || d < 1 || d > 31) return -1;
         std::memcpy(text, names[codes[((y - First) * 12 + (m - 1)) * 31 + (d - 1)]], 5);
         return 0;
+    }
+
+    // getroku's contract, answered from codes.
+#if defined(TOLVIK_HSP64)
+    static std::int32_t lookup(char* text, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
+        return answer(text, y, m, d);
     }
 #else
     static std::int32_t
@@ -72,9 +78,7 @@ struct lookup_of {
 #endif
         lookup(hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
         var->type = 2;
-        if (y < First || y > Last || m < 1 || m > 12 || d < 1 || d > 31) return -1;
-        std::memcpy(var->data, names[codes[((y - First) * 12 + (m - 1)) * 31 + (d - 1)]], 5);
-        return 0;
+        return answer(var->data, y, m, d);
     }
 #endif
 };

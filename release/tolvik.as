@@ -77,15 +77,16 @@
 	tolvik_names(tolvik_key) = cnvwtos(tolvik_utf16)
 	return
 
+;	tolvik_ask 年, 月, 日: tolvik.dll (64 ビット版では tolvik64.dll) にその日の名前を
+;	tolvik_answer へ書かせる。stat はその答え。命令でなくマクロなので、呼び出しの
+;	手間が増えない。
+#define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
+
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。
 #deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_ready = 0 : tolvik_prepare
-	if tolvik_x64 {
-		tolvik_call64 tolvik_answer, tolvik_year, tolvik_month, tolvik_day
-	} else {
-		tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
-	}
+	tolvik_ask tolvik_year, tolvik_month, tolvik_day
 	if stat = 0 {
 		if tolvik_utf8 {
 			;	名前なら tolvik_names から、名前でない (4 バイト目が 0 の) 答えならそのまま。
@@ -101,11 +102,7 @@
 ;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
 #defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_ready = 0 : tolvik_prepare
-	if tolvik_x64 {
-		tolvik_call64 tolvik_answer, tolvik_year, tolvik_month, tolvik_day
-	} else {
-		tolvik_call tolvik_record, tolvik_year, tolvik_month, tolvik_day
-	}
+	tolvik_ask tolvik_year, tolvik_month, tolvik_day
 	if stat : return ""
 	if tolvik_utf8 = 0 : return tolvik_answer
 	tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ

@@ -23,9 +23,9 @@
 // range and linked with the other's library fails to link, rather than
 // reading a table of another size.
 #if defined(TOLVIK_WIDE)
-#define TOLVIK_RANGE wide_1873_2100
+#define TOLVIK_RANGE wide_range
 #else
-#define TOLVIK_RANGE standard_1994_2020
+#define TOLVIK_RANGE standard_range
 #endif
 inline namespace TOLVIK_RANGE {
 

@@ -3,12 +3,14 @@ in a dist folder and the texts in the source. Usage:
 
     /usr/bin/python3 tools/package.py DIST-DIR OUTPUT-DIR
     /usr/bin/python3 tools/package.py --texts OUTPUT-DIR
+    /usr/bin/python3 tools/package.py --for-host SOURCE OUTPUT
 
 The first prints the archive's path. The archive is reproducible: the same
 inputs give the same bytes (fixed order and permissions; every file's time is
 midnight of the release date in src/version.h). The second writes only the
 texts kept in release/ (tolvik.hs, readme.txt), exactly as the archive holds
-them, for the tests that read them in the host.
+them, for the tests that read them in the host. The third writes one text
+as the host reads it (the build writes tolvik.as so).
 
 Every text is kept in UTF-8 with LF line ends; in the archive it is
 Shift_JIS (code page 932) with CRLF line ends, as the host's tools read it:
@@ -64,9 +66,13 @@ def entries(dist, version, date):
 
 
 def main():
-    if len(sys.argv) != 3:
-        sys.exit("usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR")
+    if not (len(sys.argv) == 3 or (len(sys.argv) == 4 and sys.argv[1] == "--for-host")):
+        sys.exit("usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR | --for-host SOURCE OUTPUT")
     version, date = release_macros()
+    if sys.argv[1] == "--for-host":
+        with open(sys.argv[2], "rb") as f, open(sys.argv[3], "wb") as out:
+            out.write(for_the_host(f.read(), version, date))
+        return
     if sys.argv[1] == "--texts":
         for name in RELEASE_TEXTS:
             with open(os.path.join(sys.argv[2], name), "wb") as f:
