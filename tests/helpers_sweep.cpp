@@ -1,5 +1,7 @@
 // Every text of up to 7 bytes over a small alphabet through the text helpers,
-// each result held against the helpers' literal definitions (reference.h).
+// and longer texts (8 to 24 bytes, past the searches' eight-byte steps) of
+// one plain byte with one or two others anywhere in them, each result held
+// against the helpers' literal definitions (reference.h).
 // Cross-built, it runs the helpers as the module is built from them (the
 // same library, the system's lead-byte test) under Wine, in the ANSI code
 // page the locale gives.
@@ -20,6 +22,9 @@ namespace {
 // that follows a lead byte in code page 932 but starts none.
 constexpr char alphabet[] = {' ', ',', 'a', '@', '\x81', '\xA0'};
 constexpr int longest = 7;
+// The longer texts: their length, and the byte the others are placed among.
+constexpr int long_from = 8, long_to = 24;
+constexpr char background = 'a';
 // Delimiters: the module's own, a blank (trimming then drops delimiters too)
 // and one that can be the trail byte of a character.
 constexpr char delimiters[] = {',', ' ', '@'};
@@ -36,12 +41,13 @@ void expect(bool right, const char* helper, const std::string& text, int a, int 
     }
 }
 
-void check(const std::string& s) {
+// Every helper over s; getfield for the indexes 0 to last_index.
+void check(const std::string& s, int last_index) {
     const int n = static_cast<int>(s.size());
     expect(trimstr(s) == reference::trimstr(s), "trimstr", s, 0, 0);
     for (char ch : delimiters) {
         expect(countchar(ch, s) == reference::countchar(ch, s), "countchar", s, ch, 0);
-        for (int index = 0; index <= n + 2; ++index)
+        for (int index = 0; index <= last_index; ++index)
             expect(getfield(ch, static_cast<std::uint16_t>(index), s) == reference::getfield(ch, static_cast<std::uint16_t>(index), s),
                    "getfield", s, ch, index);
     }
@@ -53,12 +59,35 @@ void check(const std::string& s) {
 
 // Every text of `left` more bytes after s.
 void sweep(std::string& s, int left) {
-    check(s);
+    check(s, static_cast<int>(s.size()) + 2);
     if (left == 0) return;
     for (char c : alphabet) {
         s.push_back(c);
         sweep(s, left - 1);
         s.pop_back();
+    }
+}
+
+// Every longer text: the background byte alone, and with one or two bytes of
+// the alphabet at any places; getfield up to field 4, as the rows have 3.
+void sweep_long() {
+    for (int n = long_from; n <= long_to; ++n) {
+        std::string s(static_cast<std::size_t>(n), background);
+        check(s, 4);
+        for (int i = 0; i < n; ++i) {
+            for (char a : alphabet) {
+                s[static_cast<std::size_t>(i)] = a;
+                check(s, 4);
+                for (int j = i + 1; j < n; ++j) {
+                    for (char b : alphabet) {
+                        s[static_cast<std::size_t>(j)] = b;
+                        check(s, 4);
+                    }
+                    s[static_cast<std::size_t>(j)] = background;
+                }
+            }
+            s[static_cast<std::size_t>(i)] = background;
+        }
     }
 }
 
@@ -81,6 +110,7 @@ int main(int argc, char** argv) {
     }
     std::string s;
     sweep(s, longest);
+    sweep_long();
     std::printf("code page %u: %ld results, %ld wrong\n", code_page(), checked, wrong);
     return wrong == 0 ? 0 : 1;
 }
