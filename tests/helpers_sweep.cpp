@@ -22,9 +22,11 @@ namespace {
 // that follows a lead byte in code page 932 but starts none.
 constexpr char alphabet[] = {' ', ',', 'a', '@', '\x81', '\xA0'};
 constexpr int longest = 7;
-// The longer texts: their length, and the byte the others are placed among.
+// The longer texts: their length, the byte the others are placed among, and
+// how many of those at most.
 constexpr int long_from = 8, long_to = 24;
 constexpr char background = 'a';
+constexpr int most_placed = 2;
 // Delimiters: the module's own, a blank (trimming then drops delimiters too)
 // and one that can be the trail byte of a character.
 constexpr char delimiters[] = {',', ' ', '@'};
@@ -68,26 +70,18 @@ void sweep(std::string& s, int left) {
     }
 }
 
-// Every longer text: the background byte alone, and with one or two bytes of
-// the alphabet at any places; getfield up to field 4, as the rows have 3.
-void sweep_long() {
-    for (int n = long_from; n <= long_to; ++n) {
-        std::string s(static_cast<std::size_t>(n), background);
-        check(s, 4);
-        for (int i = 0; i < n; ++i) {
-            for (char a : alphabet) {
-                s[static_cast<std::size_t>(i)] = a;
-                check(s, 4);
-                for (int j = i + 1; j < n; ++j) {
-                    for (char b : alphabet) {
-                        s[static_cast<std::size_t>(j)] = b;
-                        check(s, 4);
-                    }
-                    s[static_cast<std::size_t>(j)] = background;
-                }
-            }
-            s[static_cast<std::size_t>(i)] = background;
+// s, and every text made from it by placing up to `left` bytes of the
+// alphabet at its places from `from` on, one byte to a place; getfield up to
+// field 4, as the rows have 3.
+void place(std::string& s, std::size_t from, int left) {
+    check(s, 4);
+    if (left == 0) return;
+    for (std::size_t at = from; at < s.size(); ++at) {
+        for (char c : alphabet) {
+            s[at] = c;
+            place(s, at + 1, left - 1);
         }
+        s[at] = background;
     }
 }
 
@@ -110,7 +104,10 @@ int main(int argc, char** argv) {
     }
     std::string s;
     sweep(s, longest);
-    sweep_long();
+    for (int n = long_from; n <= long_to; ++n) {
+        std::string text(static_cast<std::size_t>(n), background);
+        place(text, 0, most_placed);
+    }
     std::printf("code page %u: %ld results, %ld wrong\n", code_page(), checked, wrong);
     return wrong == 0 ? 0 : 1;
 }
