@@ -48,14 +48,8 @@ struct script_text {
     char buffer[64] = {};
     hostvar var{};
     script_text() { var.data = buffer; }
-    // One call as the host makes it: the record, or (64 bits) the buffer.
-    std::int32_t ask(getroku_fn fn, const raw::date& t) {
-#if defined(TOLVIK_HSP64)
-        return fn(buffer, t.y, t.m, t.d);
-#else
-        return fn(&var, t.y, t.m, t.d);
-#endif
-    }
+    // One call as the host makes it.
+    std::int32_t ask(getroku_fn fn, const raw::date& t) { return call_as_host(fn, &var, t.y, t.m, t.d); }
 };
 
 // One pass: fn called once for every date, into s.

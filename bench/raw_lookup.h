@@ -38,20 +38,16 @@ struct lookup_of {
     // Each position's code (0-5), at ((y - First) * 12 + (m - 1)) * 31 + (d - 1).
     static inline unsigned char codes[(Last - First + 1) * 12 * 31];
 
-    // Fills codes from the answers that ask(var, y, m, d) writes (the
-    // 64-bit entry: ask(text, y, m, d)).
-    template <typename Lookup>
-    static void fill(Lookup ask) {
+    // Fills codes from the answers that getroku writes, called as its host
+    // calls it.
+    template <typename Getroku>
+    static void fill(Getroku getroku) {
         std::size_t at = 0;
         for (const date& t : every_position(First, Last)) {
             char answer[8] = {};
-#if defined(TOLVIK_HSP64)
-            ask(answer, t.y, t.m, t.d);
-#else
             hostvar var{};
             var.data = answer;
-            ask(&var, t.y, t.m, t.d);
-#endif
+            call_as_host(getroku, &var, t.y, t.m, t.d);
             unsigned char code = 0;
             while (code < 5 && std::memcmp(answer, names[code], 5) != 0) ++code;
             codes[at++] = code;

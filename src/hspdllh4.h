@@ -20,6 +20,18 @@ struct hostvar {
 static_assert(offsetof(hostvar, type) == 0);
 static_assert(offsetof(hostvar, data) == 16);
 
+// One call of getroku as a host makes it for the variable whose record is
+// var: 32-bit HSP hands the record, HSP's 64-bit runtime (TOLVIK_HSP64) the
+// buffer var->data itself. Returns getroku's status.
+template <typename Getroku>
+std::int32_t call_as_host(Getroku getroku, hostvar* var, std::int32_t year, std::int32_t month, std::int32_t day) {
+#if defined(TOLVIK_HSP64)
+    return getroku(var->data, year, month, day);
+#else
+    return getroku(var, year, month, day);
+#endif
+}
+
 #if defined(_WIN32)
 // How a host calls a module's getroku, and the name it finds the export by:
 // 32-bit HSP passes the record, to the stdcall decorated name; HSP's 64-bit

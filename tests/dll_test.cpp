@@ -43,16 +43,14 @@ getroku_fn export_of(HMODULE loaded) {
 // One call as the host makes it, the answer going to buffer: the status.
 // The 32-bit module also sets the record's type code, which must be 2.
 std::int32_t ask(getroku_fn fn, char* buffer, std::int32_t y, std::int32_t m, std::int32_t d) {
-#if defined(TOLVIK_HSP64)
-    return fn(buffer, y, m, d);
-#else
     hostvar var{};
     var.type = 4;
     var.data = buffer;
-    const std::int32_t status = fn(&var, y, m, d);
+    const std::int32_t status = call_as_host(fn, &var, y, m, d);
+#if !defined(TOLVIK_HSP64)
     EXPECT_EQ(var.type, 2);
-    return status;
 #endif
+    return status;
 }
 
 class Dll : public testing::Test {
@@ -133,16 +131,14 @@ TEST_F(Dll, AgreesWithTheStandardModule) {
 // Calls share nothing but the read-only table: 16 threads at once, every
 // answer right.
 TEST_F(Dll, ManyThreadsGetEveryAnswerRight) {
-#if defined(TOLVIK_HSP64)
-    // The sweep hands a record; the 64-bit module takes its buffer, and the
-    // type code, which it has none of, is set here.
+    // The sweep checks the record's type code too, which the 64-bit module
+    // has none of: for it, the code is set here.
     const auto lookup = [](hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) {
+#if defined(TOLVIK_HSP64)
         var->type = hostvar_text;
-        return getroku(var->data, y, m, d);
-    };
-#else
-    const getroku_fn lookup = getroku;
 #endif
+        return call_as_host(getroku, var, y, m, d);
+    };
     EXPECT_EQ(sweep::wrong_answers(lookup, 16, 3), 0);
 }
 
@@ -167,21 +163,15 @@ TEST_F(Dll, StaysWithinFiveBytesAndTheRecordsHead) {
     ASSERT_TRUE(VirtualProtect(pages + page, page, PAGE_NOACCESS, &old));
     ASSERT_TRUE(VirtualProtect(pages + 3 * page, page, PAGE_NOACCESS, &old));
     char* buffer = pages + page - 5;
-#if !defined(TOLVIK_HSP64)
     auto* var = reinterpret_cast<hostvar*>(pages + 3 * page - (offsetof(hostvar, data) + sizeof(char*)));
     var->data = buffer;
-#endif
 
     faults = 0;
     void* handler = AddVectoredExceptionHandler(1, count_fault);
     for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {
             for (int d = 1; d <= 31; ++d) {
-#if defined(TOLVIK_HSP64)
-                ASSERT_EQ(getroku(buffer, y, m, d), 0);
-#else
-                ASSERT_EQ(getroku(var, y, m, d), 0);
-#endif
+                ASSERT_EQ(call_as_host(getroku, var, y, m, d), 0);
                 ASSERT_EQ(std::memcmp(buffer, almanac::name[almanac::expected_code(y, m, d)], 5), 0);
             }
         }
@@ -221,7 +211,7 @@ int run_fault_case(const char* which, const char* path) {
     module = LoadLibraryA(path);
     getroku = export_of(module);
     if (getroku == nullptr) return no_module;
-    hostvar var{};  // 64 bits: only its data pointer, the text, is passed
+    hostvar var{};
     if (std::strcmp(which, "short") == 0) {
         SYSTEM_INFO system;
         GetSystemInfo(&system);
@@ -232,11 +222,7 @@ int run_fault_case(const char* which, const char* path) {
         expected_fault_address = pages + system.dwPageSize;
     }
     AddVectoredExceptionHandler(1, end_on_fault);
-#if defined(TOLVIK_HSP64)
-    getroku(var.data, 2000, 1, 1);
-#else
-    getroku(&var, 2000, 1, 1);
-#endif
+    call_as_host(getroku, &var, 2000, 1, 1);
     return returned;
 }
 
