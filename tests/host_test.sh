@@ -39,6 +39,11 @@ expect 1 err "The year -5 $range" -5 -1 5
 expect 1 err "The wide module (--wide) answers years 1873 to 2100." 2026 12 22
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000 x 1
+expect 2 err 'The month "x" is not a number.' 2000 x 1
+expect 2 err 'The day "1x" is not a number.' 2000 1 1x
+expect 2 err 'The year "abc" is not a number.' abc 1 1
+expect 2 err 'The year "99999999999" is too large.' 99999999999 1 1
+expect 2 err 'The day "-2147483649" is too small.' 2000 1 -2147483649
 expect 2 err "  YEAR MONTH      the month as a calendar" 2000 1 1 1
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" --wide 2000
 
@@ -49,6 +54,12 @@ expect 0 out "2000-01-01 大安" --wide 2000 1 1
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" --wide 2000 2 30
 expect 0 out "1873-01-01 友引" --wide 1873 1 1
 expect 0 out "            2033年12月" --wide 2033 12
+# Months before 1970, whose day counts are negative, begin on their weekday:
+# 1873-01-01 a Wednesday, 1900-01-01 a Monday, 1969-12-01 a Monday.
+expect 0 out "                         1 友引  2 先負  3 仏滅  4 大安" --wide 1873 1
+expect 0 out "         1 赤口  2 先勝  3 友引  4 先負  5 仏滅  6 大安" --wide 1900 1
+expect 0 out "28 先負 29 仏滅 30 大安 31 先勝" --wide 1900 1
+expect 0 out "         1 先勝  2 友引  3 先負  4 仏滅  5 大安  6 赤口" --wide 1969 12
 expect 1 err "The year 1872 $wide_range" --wide 1872 12 31
 expect 1 err "The year 2101 $wide_range" --wide 2101 1 1
 

@@ -28,6 +28,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "almanac.h"
@@ -520,9 +521,15 @@ std::string trimmed(const std::string& s) {
 }
 
 // tests/hsp/helpfile.hsp: the help file as shipped, read by the host's own
-// reader (mod_hs.as), gives each record of the file with its fields.
-TEST(Host, HelpFileReadsInTheHostsOwnReader) {
-    if (x64) GTEST_SKIP() << "the help file is read in the Shift_JIS runtime";
+// reader (mod_hs.as), gives each record of the file with its fields. The
+// reader runs in the Shift_JIS runtime, so main registers the case for the
+// 32-bit runtimes only.
+class HelpFileReadsInTheHostsOwnReader : public testing::Test {
+public:
+    void TestBody() override;
+};
+
+void HelpFileReadsInTheHostsOwnReader::TestBody() {
     char pattern[] = "/tmp/hsp_test_texts.XXXXXX";
     const fs::path texts = mkdtemp(pattern);
     const std::string packager = "/usr/bin/python3 '" + (source_dir / "tools" / "package.py").string() + "' --texts '" + texts.string() + "'";
@@ -566,6 +573,23 @@ TEST(Host, HelpFileReadsInTheHostsOwnReader) {
 }
 #endif
 
+// Says of each case GoogleTest skips, on a line of its own as every skip of
+// the suite does ("NAME: skipped: WHY", which scripts/test gathers after
+// CTest's summary), so that no skip hides behind the program's pass.
+class skip_reporter : public testing::EmptyTestEventListener {
+public:
+    explicit skip_reporter(std::string name) : name_(std::move(name)) {}
+    void OnTestEnd(const testing::TestInfo& info) override {
+        if (!info.result()->Skipped()) return;
+        std::string why;
+        for (int i = 0; i < info.result()->total_part_count(); ++i) why += info.result()->GetTestPartResult(i).message();
+        std::cout << name_ << ": skipped: " << info.test_suite_name() << "." << info.name() << ": " << why << "\n";
+    }
+
+private:
+    std::string name_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -606,5 +630,11 @@ int main(int argc, char** argv) {
             return skipped;
         }
     }
+#if !defined(TOLVIK_WIDE)
+    if (!x64)
+        testing::RegisterTest("Host", "HelpFileReadsInTheHostsOwnReader", nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> testing::Test* { return new HelpFileReadsInTheHostsOwnReader; });
+#endif
+    testing::UnitTest::GetInstance()->listeners().Append(new skip_reporter(name));
     return RUN_ALL_TESTS();
 }

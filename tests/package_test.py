@@ -14,6 +14,7 @@ DIST = sys.argv.pop(1) if len(sys.argv) > 1 else "dist"
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 PACKAGE = os.path.join(ROOT, "tools", "package.py")
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.dont_write_bytecode = True  # no tools/__pycache__ left in the work tree
 import package  # noqa: E402  the packager's own reading of src/version.h
 
 RELEASE = package.release_macros()[0]

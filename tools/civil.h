@@ -13,6 +13,10 @@ inline int days_from_civil(int y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
+// The weekday of the day z days after 1970-01-01 (Hinnant's
+// weekday_from_days): 0 Sunday to 6 Saturday, for any z, before 1970 too.
+inline int weekday_from_days(int z) { return z >= -4 ? (z + 4) % 7 : (z + 5) % 7 + 6; }
+
 // The number of days of month m (1 to 12) of year y: 28 to 31.
 inline int month_length(int y, int m) {
     return days_from_civil(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - days_from_civil(y, m, 1);

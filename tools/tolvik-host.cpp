@@ -10,9 +10,11 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -63,10 +65,29 @@ struct script_text {
     script_text() { var.data = buffer; }
 };
 
-bool parse(const char* arg, std::int32_t& value) {
+// A text of the command line (in the system's code page) as UTF-16.
+std::wstring from_ansi(const char* text) {
+    std::wstring wide(std::strlen(text) + 1, L'\0');
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), static_cast<int>(wide.size()))));
+    if (!wide.empty()) wide.pop_back();  // the count includes the zero
+    return wide;
+}
+
+// Reads arg, the date's value of that name ("year", "month" or "day"), as a
+// 32-bit number into value, as the host passes it. Returns false, and says
+// which argument is not one, for a text that is not a whole decimal number or
+// one beyond 32 bits.
+bool parse(const wchar_t* name, const char* arg, std::int32_t& value) {
+    errno = 0;
     char* end = nullptr;
     const long long parsed = std::strtoll(arg, &end, 10);
-    if (end == arg || *end != '\0' || parsed < INT32_MIN || parsed > INT32_MAX) return false;
+    const bool number = end != arg && *end == '\0';
+    const bool fits = errno != ERANGE && parsed >= INT32_MIN && parsed <= INT32_MAX;
+    if (!number || !fits) {
+        const wchar_t* fault = !number ? L"is not a number" : parsed < 0 ? L"is too small" : L"is too large";
+        complain(std::wstring(L"The ") + name + L" \"" + from_ansi(arg) + L"\" " + fault + L".\n");
+        return false;
+    }
     value = static_cast<std::int32_t>(parsed);
     return true;
 }
@@ -137,7 +158,7 @@ int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(getroku, y, m, 1);
     const int first = days_from_civil(y, m, 1);
     const int length = month_length(y, m);
-    const int weekday = (first + 4) % 7;  // 1970-01-01 was a Thursday; 0 is Sunday
+    const int weekday = weekday_from_days(first);  // 0 is Sunday
 
     std::wstring page = L"            " + number(y) + L"年" + number(m) + L"月\n";
     auto end_line = [&page] {
@@ -166,7 +187,8 @@ int main(int argc, char** argv) {
         ++argv;
     }
     std::int32_t y = 0, m = 0, d = 0;
-    if ((argc != 3 && argc != 4) || !parse(argv[1], y) || !parse(argv[2], m) || (argc == 4 && !parse(argv[3], d))) {
+    if ((argc != 3 && argc != 4) || !parse(L"year", argv[1], y) || !parse(L"month", argv[2], m) ||
+        (argc == 4 && !parse(L"day", argv[3], d))) {
         complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
                  L"  YEAR MONTH DAY  the day's rokuyo name\n"
                  L"  YEAR MONTH      the month as a calendar\n"
