@@ -392,23 +392,32 @@ std::string today_in_japanese() {
 // today.
 TEST(Host, SampleRunsAsItsCommentSays) {
     const std::string sample = read_file(source_dir / "release" / "samples" / "hsp3-sample.hsp");
-    std::vector<std::string> promised;  // the comment's lines ";\t  TEXT" after the line that introduces them
-    bool in_block = false;
-    for (const std::string& line : lines_of(sample)) {
-        if (in_block && line.rfind(";\t  ", 0) != 0) break;
-        if (in_block) {
-            std::string text = line.substr(4);
-            const std::size_t today = text.find("Y年M月D日");
-            if (today != std::string::npos) text.replace(today, std::string("Y年M月D日").size(), today_in_japanese());
-            promised.push_back(text);
+    // The comment's lines ";\t  TEXT" after the line that introduces them,
+    // with today as the script saw it.
+    auto promised_on = [&sample](const std::string& today) {
+        std::vector<std::string> promised;
+        bool in_block = false;
+        for (const std::string& line : lines_of(sample)) {
+            if (in_block && line.rfind(";\t  ", 0) != 0) break;
+            if (in_block) {
+                std::string text = line.substr(4);
+                const std::size_t at = text.find("Y年M月D日");
+                if (at != std::string::npos) text.replace(at, std::string("Y年M月D日").size(), today);
+                promised.push_back(text);
+            }
+            in_block = in_block || line.find("次のように表示される") != std::string::npos;
         }
-        in_block = in_block || line.find("次のように表示される") != std::string::npos;
-    }
-    ASSERT_GE(promised.size(), 3u);
+        return promised;
+    };
+    // A run across midnight sees one of the two days.
+    const std::vector<std::string> before = promised_on(today_in_japanese());
+    ASSERT_GE(before.size(), 3u);
     const std::vector<run_result> results = run_everywhere(sample, script_folder());
+    const std::vector<std::string> after = promised_on(today_in_japanese());
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
-        EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), promised) << setups[i].name;
+        const std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
+        EXPECT_EQ(shown, shown == after ? after : before) << setups[i].name;
     }
 }
 
@@ -476,13 +485,16 @@ TEST(Host, CallsWithWhatTheModuleCannotWriteThroughStopInTheModule) {
 }
 
 // The records of a help file: for each %index, its keyword, its title and
-// the lines under each tag that follows.
+// the lines under each tag that follows. The file's own tags (%type, %ver,
+// %date, %author, %note, %url) hold for every record after them, wherever
+// they stand: a %type between two records types the records from there on.
 struct help_record {
     std::string keyword, title;
     std::map<std::string, std::vector<std::string>> fields;
 };
 
 std::vector<help_record> records_of(const std::string& help_file) {
+    static const std::set<std::string> file_tags = {"type", "ver", "date", "author", "note", "url"};
     std::vector<help_record> records;
     std::map<std::string, std::vector<std::string>> header;
     std::vector<std::string>* field = nullptr;
@@ -493,7 +505,10 @@ std::vector<help_record> records_of(const std::string& help_file) {
             field = nullptr;
             i += 2;
         } else if (lines[i].rfind("%", 0) == 0) {
-            field = &(records.empty() ? header : records.back().fields)[lines[i].substr(1)];
+            const std::string tag = lines[i].substr(1);
+            const bool of_the_file = records.empty() || file_tags.count(tag);
+            if (of_the_file) header[tag].clear();
+            field = &(of_the_file ? header : records.back().fields)[tag];
         } else if (field != nullptr && !lines[i].empty() && lines[i][0] != ';') {
             field->push_back(lines[i]);
         }
@@ -566,7 +581,8 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
         EXPECT_EQ(shown["sample"], field("sample"));
         EXPECT_EQ(shown["refinf"], field("href"));
         const std::vector<std::string> opt = shown["opt"];
-        for (const std::string& line : {"[Version] " + field("ver").front(), "[Date] " + field("date").front(),
+        for (const std::string& line : {"[Type] " + field("type").front(), "[Version] " + field("ver").front(),
+                                        "[Date] " + field("date").front(),
                                         "[Author] " + field("author").front(), field("note").front()})
             EXPECT_NE(std::find(opt.begin(), opt.end(), line), opt.end()) << record.keyword << ": " << line;
     }

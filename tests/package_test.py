@@ -19,11 +19,16 @@ import package  # noqa: E402  the packager's own reading of src/version.h
 
 RELEASE = package.release_macros()[0]
 TOP = f"tolvik-{RELEASE}/"
+# Each module in the folder named for its range, none at the top; the one
+# that answers today first.
+MODULES = {
+    "1873-2100/tolvik.dll": "wide/tolvik.dll",
+    "1873-2100/tolvik64.dll": "wide/tolvik64.dll",
+    "1994-2020/tolvik.dll": "tolvik.dll",
+    "1994-2020/tolvik64.dll": "tolvik64.dll",
+}
 LISTING = [
-    "tolvik.dll",
-    "wide/tolvik.dll",
-    "tolvik64.dll",
-    "wide/tolvik64.dll",
+    *MODULES,
     "tolvik.as",
     "tolvik.hs",
     "readme.txt",
@@ -63,8 +68,8 @@ class Archive(unittest.TestCase):
         self.assertIsNone(self.zip.testzip())
 
     def test_holds_the_built_modules(self):
-        for name in ("tolvik.dll", "wide/tolvik.dll", "tolvik64.dll", "wide/tolvik64.dll"):
-            with open(os.path.join(DIST, name), "rb") as f:
+        for name, built in MODULES.items():
+            with open(os.path.join(DIST, built), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)
 
     def test_texts_are_code_page_932_with_crlf_line_ends(self):
@@ -95,9 +100,22 @@ class Archive(unittest.TestCase):
             self.assertIn(fact, inst)
         self.assertEqual(inst.count("\r\n^p\r\n"), 2)  # one preformatted block, bracketed
 
-    def test_help_file_has_a_rokuyo_record(self):
+    def test_help_file_has_a_rokuyo_record_typed_a_function(self):
         lines = self.read("tolvik.hs").decode("cp932").split("\r\n")
         self.assertEqual([lines[i + 1] for i, line in enumerate(lines) if line == "%index"], ["getroku", "rokuyo"])
+        # The host's reader types a record by the last %type above it.
+        def type_of(keyword):
+            index = next(i for i, line in enumerate(lines) if line == "%index" and lines[i + 1] == keyword)
+            return [lines[i + 1] for i in range(index) if lines[i] == "%type"][-1]
+        self.assertEqual(type_of("getroku"), "拡張命令")
+        self.assertEqual(type_of("rokuyo"), "拡張関数")
+
+    def test_help_records_have_no_doubled_blank_lines(self):
+        # ^ and ^p each make a line break in the host's reader; two in a row
+        # show as an empty line more than the text means.
+        lines = self.read("tolvik.hs").decode("cp932").split("\r\n")
+        for i in range(len(lines) - 1):
+            self.assertFalse(lines[i].startswith("^") and lines[i + 1] == "^", f"line {i + 1}: {lines[i]} then ^")
 
     def test_readme_and_help_carry_the_version_and_date_filled_in_and_no_build_notes(self):
         for name in ("tolvik.hs", "readme.txt"):

@@ -50,13 +50,25 @@ def for_the_host(text, version, date):
 RELEASE_TEXTS = ("tolvik.hs", "readme.txt")
 
 
+def range_folder(almanac):
+    """The archive's folder for the modules of one range, named for the years
+    they answer ("1994-2020"), as the range stands in that almanac header."""
+    text = source(os.path.join("src", almanac)).decode("utf-8")
+    years = [re.search(rf"^#define TOLVIK_ALMANAC_{end}_YEAR (\d+)$", text, re.M).group(1) for end in ("FIRST", "LAST")]
+    return "-".join(years)
+
+
 def entries(dist, version, date):
-    """(name in the archive, bytes) of every file, in the archive's order."""
+    """(name in the archive, bytes) of every file, in the archive's order.
+    Each module lies in the folder of its range, none at the top, so that a
+    script writer chooses by the years the folder's name gives; dist keeps
+    the build's layout (the wide modules in wide/)."""
+    modules = []
+    for almanac, built in (("lunarmonths_wide.h", "wide"), ("lunarmonths.h", "")):
+        for module in ("tolvik.dll", "tolvik64.dll"):
+            modules.append((f"{range_folder(almanac)}/{module}", source(os.path.join(dist, built, module))))
     return [
-        ("tolvik.dll", source(os.path.join(dist, "tolvik.dll"))),
-        ("wide/tolvik.dll", source(os.path.join(dist, "wide", "tolvik.dll"))),
-        ("tolvik64.dll", source(os.path.join(dist, "tolvik64.dll"))),
-        ("wide/tolvik64.dll", source(os.path.join(dist, "wide", "tolvik64.dll"))),
+        *modules,
         ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
         *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
         ("LICENSE", for_the_host(source("LICENSE"), version, date)),
