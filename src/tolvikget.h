@@ -1,5 +1,7 @@
-// tolvik's lookup: the month-row table, the text helpers that split its rows,
-// and getroku, the function the host calls.
+// tolvik's lookup: the month-row table, the text helpers (getfield splits
+// the rows), and getroku, the function the host calls. The helpers and
+// dayanswer are defined inline (tolvikget_inline.h), so that getroku holds
+// them and the module no copy of its own.
 //
 // Texts are bytes in code page 932 (Shift-JIS). A character is one byte, or
 // two when the first is a lead byte. Positions count from 1. Helpers return
@@ -49,22 +51,23 @@ extern const std::array<monthrow, row_count> monthtbl;
 // ---- Text helpers ------------------------------------------------------------
 
 // s without its leading and trailing blank bytes (0x00 to 0x20).
-std::string_view trimstr(std::string_view s) noexcept;
+inline std::string_view trimstr(std::string_view s) noexcept;
 
 // Characters start to start+count-1 of s (start >= 1, count >= 1), or the
 // empty text past the last character. A lead byte that ends s stands alone.
-std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t count) noexcept;
+inline std::string_view mbcopy(std::string_view s, std::int32_t start, std::int32_t count) noexcept;
 
 // The number of characters of s equal to the single-byte character ch. A byte
 // equal to ch that is the trail byte of a double-byte character is no match.
-std::int32_t countchar(char ch, std::string_view s) noexcept;
+inline std::int32_t countchar(char ch, std::string_view s) noexcept;
 
 // The index-th field of s between delimiters ch, from 1, trimmed; the empty
 // text when index is 0 or s has fewer fields. ch must never be a trail byte
 // (',' never is): delimiters are counted by character, found by byte.
-std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noexcept;
+inline std::string_view getfield(char ch, std::uint16_t index, std::string_view s) noexcept;
 
-// A number's decimal text, held by value: at most 11 bytes ("-2147483648").
+// A number's decimal text, held by value: size bytes, at most 11
+// ("-2147483648"), then the zero the formatter writes; bytes has room to spare.
 struct numtext {
     char bytes[20];
     int size;
@@ -72,7 +75,7 @@ struct numtext {
 };
 
 // value in signed decimal: a leading '-' for negatives, no leading zeros.
-numtext numtostr(std::int32_t value) noexcept;
+inline numtext numtostr(std::int32_t value) noexcept;
 
 // ---- The entry ---------------------------------------------------------------
 
@@ -95,10 +98,12 @@ inline constexpr std::string_view dayname[7] = {
 // the fields are another month's or field 3 is shorter than day (or day < 1),
 // the fallback name dayname[6]. A view into dayname or into row. With
 // monthtbl's rows every day 1 to 31 gets one of the six names.
-std::string_view dayanswer(monthrow row, std::string_view year_text, std::string_view month_text,
-                           std::int32_t day) noexcept;
+inline std::string_view dayanswer(monthrow row, std::string_view year_text, std::string_view month_text,
+                                  std::int32_t day) noexcept;
 
 }  // namespace TOLVIK_RANGE
+
+#include "tolvikget_inline.h"
 
 #if defined(TOLVIK_HSP64)
 // The entry of the 64-bit module (built with TOLVIK_HSP64), for HSP's 64-bit

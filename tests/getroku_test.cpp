@@ -104,33 +104,42 @@ TEST(Getroku, RefusesDatesOutOfRangeAndLeavesTheBuffer) {
 
 struct answer_case {
     const char* row;
+    const char* year;   // the texts asked for
+    const char* month;
     int day;
-    std::string answer;  // for the request 1994, "1"
+    std::string answer;
 };
 
 // The answer as a row gives it, for rows the table never holds: the fallback
 // name 不明 when the row is another month's or too short, the row's own byte
-// when it is no code.
+// when it is no code. A field must equal the text asked for to the byte and
+// in length: one that only begins or ends like it is another month's.
 TEST(Dayanswer, FollowsTheRowItIsGiven) {
     const std::string fumei = "\x95\x73\x96\xBE", sensho = "\x90\xE6\x8F\x9F", shakko = "\x90\xD4\x8C\xFB";
     const answer_case cases[] = {
-        {"1994,1,5012345012350123450123450123450", 1, shakko},
-        {"1994,1,5012345012350123450123450123450", 31, sensho},
-        {" 1994 ,\t1 , 50x0\r\n", 1, shakko},  // every field trimmed first
-        {"1994,2,5012345012350123450123450123450", 1, fumei},  // another month
-        {"1995,1,5012345012350123450123450123450", 1, fumei},  // another year
-        {"1994,01,5012345012350123450123450123450", 1, fumei},  // "01" is not the text "1"
-        {"1994,1,50x0", 3, "x"},                                // no code: the byte itself
-        {"1994,1,50x0", 4, sensho},
-        {"1994,1,506\x90", 3, "6"},
-        {"1994,1,506\x90", 4, "\x90"},
-        {"1994,1,50x0", 5, fumei},  // past a short row
-        {"1994,1,", 1, fumei},      // an empty field 3
-        {"1994,1", 1, fumei},       // no field 3
-        {"", 1, fumei},
+        {"1994,1,5012345012350123450123450123450", "1994", "1", 1, shakko},
+        {"1994,1,5012345012350123450123450123450", "1994", "1", 31, sensho},
+        {" 1994 ,\t1 , 50x0\r\n", "1994", "1", 1, shakko},  // every field trimmed first
+        {"1994,2,5012345012350123450123450123450", "1994", "1", 1, fumei},  // another month
+        {"1995,1,5012345012350123450123450123450", "1994", "1", 1, fumei},  // another year
+        {"1994,01,5012345012350123450123450123450", "1994", "1", 1, fumei},  // "01" is not the text "1"
+        {"1994,1,5012345012350123450123450123450", "1994", "12", 1, fumei},  // a field shorter than the text
+        {"1994,12,5012345012350123450123450123450", "1994", "1", 1, fumei},  // a field longer than the text
+        {"199,1,5012345012350123450123450123450", "1994", "1", 1, fumei},
+        {"19945,1,5012345012350123450123450123450", "1994", "1", 1, fumei},
+        {"2000,12,5012345012350123450123450123450", "2000", "12", 1, shakko},
+        {"1994,1,50x0", "1994", "1", 3, "x"},                                // no code: the byte itself
+        {"1994,1,50x0", "1994", "1", 4, sensho},
+        {"1994,1,506\x90", "1994", "1", 3, "6"},
+        {"1994,1,506\x90", "1994", "1", 4, "\x90"},
+        {"1994,1,50x0", "1994", "1", 5, fumei},  // past a short row
+        {"1994,1,", "1994", "1", 1, fumei},      // an empty field 3
+        {"1994,1", "1994", "1", 1, fumei},       // no field 3
+        {"", "1994", "1", 1, fumei},
     };
     for (const answer_case& c : cases)
-        EXPECT_EQ(dayanswer(c.row, "1994", "1", c.day), c.answer) << testing::PrintToString(std::string(c.row)) << " " << c.day;
+        EXPECT_EQ(dayanswer(c.row, c.year, c.month, c.day), c.answer)
+            << testing::PrintToString(std::string(c.row)) << " asked " << c.year << " " << c.month << " " << c.day;
 }
 
 }  // namespace

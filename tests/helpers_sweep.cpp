@@ -18,8 +18,9 @@
 namespace {
 
 // A blank, the delimiter, plain ASCII, '@' (0x40, a trail byte of code page
-// 932 and a delimiter below), a lead byte of code page 932 and 0xA0, a byte
-// that follows a lead byte in code page 932 but starts none.
+// 932 and a delimiter below), a lead byte of code page 932 (a delimiter
+// below too) and 0xA0, a byte that follows a lead byte in code page 932 but
+// starts none.
 constexpr char alphabet[] = {' ', ',', 'a', '@', '\x81', '\xA0'};
 constexpr int longest = 7;
 // The longer texts: their length, the byte the others are placed among, and
@@ -27,9 +28,9 @@ constexpr int longest = 7;
 constexpr int long_from = 8, long_to = 24;
 constexpr char background = 'a';
 constexpr int most_placed = 2;
-// Delimiters: the module's own, a blank (trimming then drops delimiters too)
-// and one that can be the trail byte of a character.
-constexpr char delimiters[] = {',', ' ', '@'};
+// Delimiters: the module's own, a blank (trimming then drops delimiters too),
+// one that can be the trail byte of a character and one that is a lead byte.
+constexpr char delimiters[] = {',', ' ', '@', '\x81'};
 
 long checked = 0, wrong = 0;
 
@@ -102,6 +103,12 @@ int main(int argc, char** argv) {
         std::printf("the ANSI code page is %u, not %s\n", code_page(), argv[1]);
         return 1;
     }
+    // The helpers ask the system which bytes lead (on Windows, the real
+    // IsDBCSLeadByte); the definitions take the code page's own list.
+    reference::code_page = code_page();
+    for (int b = 0; b < 256; ++b)
+        expect(sys::is_lead_byte(static_cast<char>(b)) == reference::is_lead_byte(static_cast<char>(b)),
+               "the system's lead-byte test", std::string(1, static_cast<char>(b)), b, 0);
     std::string s;
     sweep(s, longest);
     for (int n = long_from; n <= long_to; ++n) {

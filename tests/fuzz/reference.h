@@ -1,15 +1,33 @@
 // The text helpers as plainly as their contracts read: byte by byte, with
-// copies and the quadratic character count. The fuzzer holds the real ones,
-// which return views and count in one pass, against these.
+// copies and the quadratic character count. The fuzzer and the sweep hold the
+// real ones, which return views and count in one pass, against these. The
+// lead bytes are the code page's own list, not the system's test the helpers
+// ask, so a wrong test cannot agree with itself.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform.h"
-
 namespace reference {
+
+// The code page the helpers run under: 932 (Japanese), whose lead bytes are
+// 0x81 to 0x9F and 0xE0 to 0xFC, or one without lead bytes, such as 1252
+// (Western). The sweep sets it to the system's.
+inline unsigned code_page = 932;
+
+struct byte_range {
+    unsigned char first, last;
+};
+inline constexpr byte_range lead_bytes_932[] = {{0x81, 0x9F}, {0xE0, 0xFC}};
+
+inline bool is_lead_byte(char b) {
+    const auto u = static_cast<unsigned char>(b);
+    if (code_page != 932) return false;
+    for (const byte_range& r : lead_bytes_932)
+        if (u >= r.first && u <= r.last) return true;
+    return false;
+}
 
 inline bool blank(char b) { return static_cast<unsigned char>(b) <= 0x20; }
 
@@ -31,10 +49,10 @@ inline std::string mbcopy(std::string_view s, std::int64_t start, std::int64_t c
     do {
         const char b = s[static_cast<std::size_t>(p - 1)];
         if (c < start) {
-            if (sys::is_lead_byte(b)) ++p;
+            if (is_lead_byte(b)) ++p;
         } else {
             out += b;
-            if (sys::is_lead_byte(b) && p < L) out += s[static_cast<std::size_t>(p++)];
+            if (is_lead_byte(b) && p < L) out += s[static_cast<std::size_t>(p++)];
         }
         ++c;
         ++p;
