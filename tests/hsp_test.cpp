@@ -59,9 +59,13 @@ const std::vector<setup> setups_32 = {
     {"UTF-8 script, UTF-8 runtime, code page 1252", "--utf8-source", "en_US.UTF-8", 1252, true, true},
 };
 // The 64-bit runtime keeps strings in UTF-8, whatever the script's encoding.
+// With --high its memory, the script's variables among it, lies above 4 GiB,
+// as it often does on 64-bit Windows (under Wine it otherwise lies below): an
+// address cut to 32 bits, as varptr gives it, then faults.
 const std::vector<setup> setups_64 = {
     {"Shift_JIS script, 64-bit runtime", "--x64", "ja_JP.UTF-8", 932, true, false},
     {"UTF-8 script, 64-bit runtime, code page 1252", "--x64 --utf8-source", "en_US.UTF-8", 1252, true, true},
+    {"Shift_JIS script, 64-bit runtime, memory above 4 GiB", "--x64 --high", "ja_JP.UTF-8", 932, true, false},
 };
 std::vector<setup> setups;  // the runtimes this run tests
 
@@ -629,20 +633,31 @@ int main(int argc, char** argv) {
         return skipped;
     }
     if (x64) {
-        // The host's build script builds the 64-bit runtime where it can, and
-        // prints the folder it built into.
+        // The host's build script builds the 64-bit runtimes where it can, and
+        // prints the folder it built into; where it cannot, what it said is
+        // the reason of the skip.
+        char pattern[] = "/tmp/hsp_test_build.XXXXXX";
+        const int fd = mkstemp(pattern);
+        if (fd >= 0) close(fd);
         std::string build = "'";
         build += (host_dir / "build.sh").string();
-        build += "' 2>/dev/null";
+        build += "' 2>'";
+        build += pattern;
+        build += "'";
         std::string built;
         if (FILE* out = popen(build.c_str(), "r")) {
             for (int c; (c = std::fgetc(out)) != EOF;) built += static_cast<char>(c);
             pclose(out);
         }
+        std::string said;
+        for (const std::string& line : lines_of(read_file(pattern)))
+            if (!line.empty()) said += (said.empty() ? "" : " | ") + line;
+        fs::remove(pattern);
         while (!built.empty() && (built.back() == '\n' || built.back() == '\r')) built.pop_back();
-        if (built.empty() || !fs::exists(fs::path(built) / "run" / "hsp3cl64.exe")) {
-            std::cout << name << ": skipped: the HSP 3 host at " << host_dir.string()
-                      << " could not build its 64-bit runtime (it needs g++-mingw-w64-x86-64 and nasm; scripts/install-deps installs them)\n";
+        for (const char* runtime : {"hsp3cl64.exe", "hsp3cl64_high.exe"}) {
+            if (!built.empty() && fs::exists(fs::path(built) / "run" / runtime)) continue;
+            std::cout << name << ": skipped: the HSP 3 host at " << host_dir.string() << " built no " << runtime
+                      << "; its build.sh said: " << (said.empty() ? "nothing" : said.substr(0, 600)) << "\n";
             return skipped;
         }
     }
