@@ -32,6 +32,15 @@ namespace {
 using getroku_fn = getroku_export;
 constexpr const char* export_name = getroku_export_name;
 
+// The most a call may cost, in raw lookups. The 64-bit raw lookup is faster
+// while the call itself makes the same system calls, so the 64-bit modules'
+// ratio is harsher: their target is 37.
+#if defined(TOLVIK_HSP64)
+constexpr double ratio_target = 37;
+#else
+constexpr double ratio_target = 35;
+#endif
+
 double now() {
     static const LARGE_INTEGER frequency = [] {
         LARGE_INTEGER f;
@@ -144,7 +153,7 @@ void measure(getroku_fn getroku, double seconds) {
     std::printf("one call, the best pass over all %zu day positions of %d to %d (best round):\n", dates.size(), First, Last);
     std::printf("  getroku through the DLL  %8.1f ns\n", best.fn_ns);
     std::printf("  raw lookup               %8.1f ns\n", best.raw_ns);
-    std::printf("  ratio                    %8.1f %s\n", best.fn_ns / best.raw_ns, judged(ratios, 35).c_str());
+    std::printf("  ratio                    %8.1f %s\n", best.fn_ns / best.raw_ns, judged(ratios, ratio_target).c_str());
     std::printf("calls per second (best round):\n");
     std::printf("  1 thread                 %8.3g\n", one);
     std::printf("  %d threads                %8.3g\n", threads, many);

@@ -7,7 +7,8 @@ source=$1 work=$2 dist=$3
 
 rm -rf "$work"
 mkdir -p "$work/elsewhere"
-cp -r "$source"/{CMakeLists.txt,src,cmake,release,tools,tests,bench} "$work/elsewhere/"
+# The whole source as it stands, but what builds and git keep beside it.
+tar -C "$source" --exclude=./.git --exclude=./build --exclude=./dist -cf - . | tar -C "$work/elsewhere" -xf -
 for cpu in i686 x86_64; do
   cmake -S "$work/elsewhere" -B "$work/build-$cpu" --toolchain "$work/elsewhere/cmake/mingw-$cpu.cmake" >/dev/null
   cmake --build "$work/build-$cpu" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null

@@ -7,7 +7,9 @@ in a dist folder and the texts in the source. Usage:
 
 The first prints the archive's path. The archive is reproducible: the same
 inputs give the same bytes (fixed order and permissions; every file's time is
-midnight of the release date in src/version.h). The second writes only the
+midnight of the release date in src/version.h) with the same zlib, whose
+deflate makes the compressed bytes (another zlib, such as zlib-ng, makes
+others from the same files). The second writes only the
 texts kept in release/ (tolvik.hs, readme.txt), exactly as the archive holds
 them, for the tests that read them in the host. The third writes one text
 as the host reads it (the build writes tolvik.as so).
