@@ -4,6 +4,7 @@ tools/package.py from a dist folder and checks it.
 Usage: /usr/bin/python3 package_test.py DIST-DIR
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -125,6 +126,14 @@ class Archive(unittest.TestCase):
             self.assertIn(RELEASE, text, name)
             for note in ("scripts/", "src/", "version.h"):  # what builds the archive is not in it
                 self.assertNotIn(note, text, name)
+
+    def test_readme_gives_the_modules_sizes_as_explorer_shows_them(self):
+        text = self.read("readme.txt").decode("cp932")
+        found = re.search(r"広範囲版は (\d+) KB、標準版は (\d+) KB。\s*64 ビット版は (\d+) KB と (\d+) KB", text)
+        self.assertIsNotNone(found, "the sizes in readme.txt")
+        for given, name in zip(found.groups(), ("1873-2100/tolvik.dll", "1994-2020/tolvik.dll", "1873-2100/tolvik64.dll",
+                                                "1994-2020/tolvik64.dll")):
+            self.assertEqual(int(given), -(-len(self.read(name)) // 1024), name)  # KiB, rounded up
 
     def test_a_second_build_gives_the_same_bytes(self):
         with open(self.path, "rb") as f, open(self.again, "rb") as g:
