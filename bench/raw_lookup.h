@@ -63,7 +63,7 @@ struct lookup_of {
     }
 
     // getroku's contract, answered from codes.
-#if defined(TOLVIK_HSP64)
+#if defined(TOLVIK_TEXT_ENTRY)
     static std::int32_t lookup(char* text, std::int32_t y, std::int32_t m, std::int32_t d) noexcept {
         return answer(text, y, m, d);
     }

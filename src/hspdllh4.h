@@ -21,11 +21,12 @@ static_assert(offsetof(hostvar, type) == 0);
 static_assert(offsetof(hostvar, data) == 16);
 
 // One call of getroku as a host makes it for the variable whose record is
-// var: 32-bit HSP hands the record, HSP's 64-bit runtime (TOLVIK_HSP64) the
-// buffer var->data itself. Returns getroku's status.
+// var: 32-bit HSP hands the record; HSP's 64-bit runtime and its Linux
+// runtime (a module built with TOLVIK_TEXT_ENTRY) the buffer var->data
+// itself. Returns getroku's status.
 template <typename Getroku>
 std::int32_t call_as_host(Getroku getroku, hostvar* var, std::int32_t year, std::int32_t month, std::int32_t day) {
-#if defined(TOLVIK_HSP64)
+#if defined(TOLVIK_TEXT_ENTRY)
     return getroku(var->data, year, month, day);
 #else
     return getroku(var, year, month, day);
@@ -35,13 +36,18 @@ std::int32_t call_as_host(Getroku getroku, hostvar* var, std::int32_t year, std:
 #if defined(_WIN32)
 // How a host calls a module's getroku, and the name it finds the export by:
 // 32-bit HSP passes the record, to the stdcall decorated name; HSP's 64-bit
-// runtime (TOLVIK_HSP64) passes the variable's buffer itself, to the plain
-// name.
-#if defined(TOLVIK_HSP64)
+// runtime (TOLVIK_TEXT_ENTRY) passes the variable's buffer itself, to the
+// plain name.
+#if defined(TOLVIK_TEXT_ENTRY)
 using getroku_export = std::int32_t (*)(char* text, std::int32_t year, std::int32_t month, std::int32_t day);
 inline constexpr const char* getroku_export_name = "getroku";
 #else
 using getroku_export = std::int32_t(__stdcall*)(hostvar* var, std::int32_t year, std::int32_t month, std::int32_t day);
 inline constexpr const char* getroku_export_name = "_getroku@16";
 #endif
+#elif defined(TOLVIK_TEXT_ENTRY)
+// HSP's Linux runtime calls the plain name with the variable's buffer, in
+// the C calling convention.
+using getroku_export = std::int32_t (*)(char* text, std::int32_t year, std::int32_t month, std::int32_t day);
+inline constexpr const char* getroku_export_name = "getroku";
 #endif

@@ -20,6 +20,7 @@
 #include <windows.h>
 
 #define TOLVIK_STDCALL __stdcall
+#define TOLVIK_EXPORT  // the export list, tolvik.def, names what the module exports
 
 namespace sys {
 
@@ -44,6 +45,8 @@ inline int format_decimal(char* out, std::int32_t value) noexcept {
 #include <charconv>
 
 #define TOLVIK_STDCALL
+// The Linux module hides every name (-fvisibility=hidden) but its export.
+#define TOLVIK_EXPORT [[gnu::visibility("default")]]
 
 namespace sys {
 

@@ -172,7 +172,7 @@ namespace {
 
 // Flattened: the lookup's getfield calls, with their constant delimiter and
 // index, are compiled into the call itself.
-#if defined(TOLVIK_HSP64)
+#if defined(TOLVIK_TEXT_ENTRY)
 extern "C" [[gnu::flatten]] std::int32_t getroku(char* text, std::int32_t year, std::int32_t month,
                                                  std::int32_t day) noexcept {
     return answer_into(text, year, month, day);

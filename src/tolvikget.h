@@ -105,20 +105,21 @@ inline std::string_view dayanswer(monthrow row, std::string_view year_text, std:
 
 #include "tolvikget_inline.h"
 
-#if defined(TOLVIK_HSP64)
-// The entry of the 64-bit module (built with TOLVIK_HSP64), for HSP's 64-bit
-// runtime, which hands a DLL the variable's buffer itself: for
+#if defined(TOLVIK_TEXT_ENTRY)
+// The entry that takes the text (built with TOLVIK_TEXT_ENTRY): the 64-bit
+// module's, for HSP's 64-bit runtime, and the Linux module's, for HSP's
+// Linux runtime, which hand a module the variable's buffer itself: for
 // first_year <= year <= last_year, 1 <= month <= 12 and 1 <= day <= 31
 // writes the day's answer (dayanswer of the month's row) and a zero to text
 // and returns 0: 5 bytes. Otherwise returns -1 and leaves text as it was.
 // Days the month lacks get the row's filler. text must be writable.
-extern "C" std::int32_t getroku(char* text, std::int32_t year, std::int32_t month, std::int32_t day) noexcept;
+extern "C" TOLVIK_EXPORT std::int32_t getroku(char* text, std::int32_t year, std::int32_t month, std::int32_t day) noexcept;
 #else
 // Sets var->type to 2, and for first_year <= year <= last_year, 1 <= month <= 12 and
 // 1 <= day <= 31 writes the day's answer (dayanswer of the month's row) and a
 // zero to var->data and returns 0: 5 bytes. Otherwise returns -1 and leaves
 // the buffer as it was. Days the month lacks get the row's filler. var and
 // var->data must be valid.
-extern "C" std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
+extern "C" TOLVIK_EXPORT std::int32_t TOLVIK_STDCALL getroku(hostvar* var, std::int32_t year, std::int32_t month,
                                                std::int32_t day) noexcept;
 #endif

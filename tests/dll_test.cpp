@@ -1,7 +1,7 @@
 // A module through the Windows loader, as the host uses it: LoadLibrary,
 // GetProcAddress by the name the host looks up, and a buffer of the host's:
 // tolvik.dll (32 bits) through the host's variable record, tolvik64.dll
-// (TOLVIK_HSP64) with the buffer itself, as HSP's 64-bit runtime passes it.
+// (TOLVIK_TEXT_ENTRY) with the buffer itself, as HSP's 64-bit runtime passes it.
 // Usage: dll_test PATH-TO-DLL [GoogleTest flags]
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -21,7 +21,7 @@ namespace {
 
 using getroku_fn = getroku_export;
 constexpr const char* export_name = getroku_export_name;
-#if defined(TOLVIK_HSP64)
+#if defined(TOLVIK_TEXT_ENTRY)
 constexpr const char* other_names[] = {"_getroku@16", "getroku@16"};
 #else
 constexpr const char* other_names[] = {"getroku", "getroku@16"};
@@ -47,7 +47,7 @@ std::int32_t ask(getroku_fn fn, char* buffer, std::int32_t y, std::int32_t m, st
     var.type = 4;
     var.data = buffer;
     const std::int32_t status = call_as_host(fn, &var, y, m, d);
-#if !defined(TOLVIK_HSP64)
+#if !defined(TOLVIK_TEXT_ENTRY)
     EXPECT_EQ(var.type, 2);
 #endif
     return status;
@@ -134,7 +134,7 @@ TEST_F(Dll, ManyThreadsGetEveryAnswerRight) {
     // The sweep checks the record's type code too, which the 64-bit module
     // has none of: for it, the code is set here.
     const auto lookup = [](hostvar* var, std::int32_t y, std::int32_t m, std::int32_t d) {
-#if defined(TOLVIK_HSP64)
+#if defined(TOLVIK_TEXT_ENTRY)
         var->type = hostvar_text;
 #endif
         return call_as_host(getroku, var, y, m, d);

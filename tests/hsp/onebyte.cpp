@@ -7,7 +7,7 @@
 // The answer a module with such a row would give for day.
 std::string_view answer_for(std::int32_t day) { return day == 1 ? dayname[6] : std::string_view("x"); }
 
-#if defined(TOLVIK_HSP64)
+#if defined(TOLVIK_TEXT_ENTRY)
 extern "C" std::int32_t getroku(char* text, std::int32_t, std::int32_t, std::int32_t day) noexcept {
     sys::copy_text(text, answer_for(day));
     return 0;

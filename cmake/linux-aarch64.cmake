@@ -1,0 +1,7 @@
+# libtolvik.so for HSP's Linux runtime on aarch64 (64-bit Raspberry Pi OS and
+# other 64-bit arm Linux), cross-built, its tests run under qemu-aarch64:
+#   cmake -S . -B build/linux-aarch64 --toolchain cmake/linux-aarch64.cmake
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(TOLVIK_LINUX_TARGET aarch64-linux-gnu)
+set(TOLVIK_QEMU qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux.cmake)

@@ -1,0 +1,11 @@
+# libtolvik.so for HSP's Linux runtime on 32-bit Raspberry Pi OS (armhf),
+# cross-built, its tests run under qemu-arm. Everything is compiled for
+# ARMv6 with VFP, hard-float, in ARM code: what a Raspberry Pi Zero or 1
+# runs, and so every later Pi.
+#   cmake -S . -B build/linux-armhf --toolchain cmake/linux-armhf.cmake
+set(CMAKE_SYSTEM_PROCESSOR armv6)
+set(TOLVIK_LINUX_TARGET arm-linux-gnueabihf)
+set(TOLVIK_QEMU qemu-arm)
+set(CMAKE_C_FLAGS_INIT "-march=armv6+fp -mfpu=vfp -mfloat-abi=hard -marm")
+set(CMAKE_CXX_FLAGS_INIT "-march=armv6+fp -mfpu=vfp -mfloat-abi=hard -marm")
+include(${CMAKE_CURRENT_LIST_DIR}/linux.cmake)
