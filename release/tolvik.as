@@ -1,22 +1,27 @@
-;	tolvik.as: tolvik.dll (64 ビット版のランタイムでは tolvik64.dll) を HSP 3.x から
-;	使うための定義
+;	tolvik.as: tolvik.dll (64 ビット版のランタイムでは tolvik64.dll、Linux の
+;	ランタイムでは libtolvik.so) を HSP 3.x から使うための定義
 ;
 ;	  #include "tolvik.as"
 ;	  getroku s, 2000, 1, 1              ; s = "大安"、stat = 0
 ;	  mes "今日は" + rokuyo(y, m, d)     ; 六曜の名前。範囲外なら ""
 ;
-;	範囲外 (年が標準版は 1994～2020、広範囲版 wide\tolvik.dll は 1873～2100、
+;	範囲外 (年が標準版は 1994～2020、広範囲版 (1873-2100 フォルダのもの) は 1873～2100、
 ;	月が 1～12、日が 1～31 の外) では、getroku は stat = -1 で変数をそのままにし、
 ;	rokuyo は "" を返して stat = -1 にする。
 ;	名前は 先勝・友引・先負・仏滅・大安・赤口 のどれか (tolvik.dll の表にない日の
 ;	ための 不明 もあるが、今の表では返らない) で、ランタイムの文字コードで返る:
-;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf) と
-;	64 ビット版のランタイム (hsp3_64) では UTF-8。どれもスクリプトの "大安" と等しい。
+;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf)、
+;	64 ビット版のランタイム (hsp3_64) と Linux のランタイムでは UTF-8。スクリプトの
+;	"大安" と等しくなるのは、Shift_JIS 版のランタイムでは Shift_JIS のスクリプト、
+;	UTF-8 版・64 ビット版では UTF-8 で書いたスクリプト (#cmpopt utf8 1。Shift_JIS の
+;	スクリプトは日本語の Windows でだけ)、Linux では UTF-8 のスクリプト (hspcmp -i)。
 ;
 ;	モジュール: 32 ビットのランタイム (Shift_JIS 版・UTF-8 版) は tolvik.dll を、
 ;	64 ビット版のランタイムは tolvik64.dll を使う。両方をスクリプトの横に置いても
 ;	よい: どちらのランタイムも、もう一方には触れない (DLL は最初の呼び出しで
-;	読み込まれ、そのランタイムが使うほうだけが読み込まれる)。
+;	読み込まれ、そのランタイムが使うほうだけが読み込まれる)。Linux のコンパイラ
+;	(_hsplinux を定義する) でコンパイルすると、./libtolvik.so を使う: スクリプトの
+;	横に置き、スクリプトのフォルダで実行する (そのフォルダがカレントフォルダ)。
 ;
 ;	名前: このファイルが使う名前は getroku、rokuyo と、tolvik で始まるもの
 ;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
@@ -28,35 +33,44 @@
 ;	tolvik.dll にはこのモジュールのバッファ tolvik_answer に書かせてから、名前を
 ;	受け取る変数に代入する。64 ビット版のランタイムでは、tolvik64.dll に
 ;	tolvik_answer そのもの (var で渡る 64 ビットのアドレス) を渡す。varptr は
-;	アドレスの下位 32 ビットしか返さないので、そこでは使わない。
+;	アドレスの下位 32 ビットしか返さないので、そこでは使わない。Linux の
+;	ランタイムでも libtolvik.so に tolvik_answer そのものを渡す。
 #ifndef __tolvik__
 #define __tolvik__
 
 #module tolvik
+#ifdef _hsplinux
+#uselib "./libtolvik.so"
+#func tolvik_call_linux "getroku" var, int, int, int
+#else
 #uselib "tolvik.dll"
 #func tolvik_call "_getroku@16" var, int, int, int
 #uselib "tolvik64.dll"
 #func tolvik_call64 "getroku" var, int, int, int
+#endif
 
 ;	最初の呼び出しで一度だけ、次のものを用意する。
 ;	  tolvik_answer  tolvik.dll が名前を書き込むバッファ (Shift_JIS の 4 バイトと 0)
 ;	  tolvik_x64     64 ビット版のランタイムなら 1 (hspstat の $40000)
-;	  tolvik_record  tolvik.dll が読む記録 (32 ビットのランタイムだけ): int 配列で、
+;	  tolvik_record  tolvik.dll が読む記録 (Windows の 32 ビットのランタイムだけ): int 配列で、
 ;	                 要素 4 が tolvik_answer のアドレス
-;	  tolvik_utf8    UTF-8 版・64 ビット版のランタイムなら 1 (hspstat の $20000)
+;	  tolvik_utf8    UTF-8 版・64 ビット版・Linux のランタイムなら 1 (hspstat の $20000)
 ;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
 ;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
 #deffunc local tolvik_prepare
 	sdim tolvik_answer, 8
+#ifndef _hsplinux
 	tolvik_x64 = (hspstat & $40000) != 0
 	dim tolvik_record, 5
 	if tolvik_x64 = 0 : tolvik_record(4) = varptr(tolvik_answer)
+#endif
 	tolvik_utf8 = (hspstat & $20000) != 0
 	sdim tolvik_names, 8, 256
 	tolvik_last = 0
 	if tolvik_utf8 {
 		;	名前は Unicode の符号位置から作るので、システムの文字コードに左右されない
-		;	(UTF-8 版のランタイムの cnvwtos は UTF-16 を UTF-8 にする)。
+		;	(UTF-8 版のランタイムの cnvwtos は UTF-16 を UTF-8 にする。cnvwtos のない
+		;	Linux のランタイムでは UTF-8 のバイトを自分で作る)。
 		;	             4 バイト目  符号位置       名前   (tolvik.dll の答え、Shift_JIS)
 		tolvik_addname      $9F,      $5148, $52DD	; 先勝 (90 E6 8F 9F)
 		tolvik_addname      $F8,      $53CB, $5F15	; 友引 (97 46 88 F8)
@@ -70,17 +84,35 @@
 	return
 
 ;	tolvik_names(key) に、UTF-16 の 2 文字 c1 c2 を UTF-8 にしたものを入れる。
+#ifdef _hsplinux
+;	どの名前の文字も U+0800～U+FFFF なので、UTF-8 では 1 文字 3 バイト。
+#deffunc local tolvik_addname int tolvik_key, int tolvik_c1, int tolvik_c2, local tolvik_bytes
+	sdim tolvik_bytes, 8				; 6 バイトと終わりの 0
+	poke tolvik_bytes, 0, $E0 | (tolvik_c1 >> 12)
+	poke tolvik_bytes, 1, $80 | ((tolvik_c1 >> 6) & $3F)
+	poke tolvik_bytes, 2, $80 | (tolvik_c1 & $3F)
+	poke tolvik_bytes, 3, $E0 | (tolvik_c2 >> 12)
+	poke tolvik_bytes, 4, $80 | ((tolvik_c2 >> 6) & $3F)
+	poke tolvik_bytes, 5, $80 | (tolvik_c2 & $3F)
+	tolvik_names(tolvik_key) = tolvik_bytes
+	return
+#else
 #deffunc local tolvik_addname int tolvik_key, int tolvik_c1, int tolvik_c2, local tolvik_utf16
 	dim tolvik_utf16, 2				; 2 文字と終わりの 0
 	wpoke tolvik_utf16, 0, tolvik_c1
 	wpoke tolvik_utf16, 2, tolvik_c2
 	tolvik_names(tolvik_key) = cnvwtos(tolvik_utf16)
 	return
+#endif
 
-;	tolvik_ask 年, 月, 日: tolvik.dll (64 ビット版では tolvik64.dll) にその日の名前を
-;	tolvik_answer へ書かせる。stat はその答え。命令でなくマクロなので、呼び出しの
-;	手間が増えない。
+;	tolvik_ask 年, 月, 日: tolvik.dll (64 ビット版では tolvik64.dll、Linux では
+;	libtolvik.so) にその日の名前を tolvik_answer へ書かせる。stat はその答え。
+;	命令でなくマクロなので、呼び出しの手間が増えない。
+#ifdef _hsplinux
+#define tolvik_ask(%1, %2, %3) tolvik_call_linux tolvik_answer, %1, %2, %3
+#else
 #define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
+#endif
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。

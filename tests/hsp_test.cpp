@@ -1,10 +1,13 @@
 // The module and tolvik.as in the real HSP 3 host: the scripts in tests/hsp/,
 // compiled by the host's own compiler and run in its console runtimes under
-// Wine (hsp3-host's hsprun), in each setup a script writer uses.
-// Usage: hsp_test --x32|--x64 DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]
+// Wine, or in its Linux runtime (hsp3-host's hsprun), in each setup a script
+// writer uses.
+// Usage: hsp_test --x32|--x64|--linux CPU DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]
 // --x32: the Shift_JIS and UTF-8 runtimes (32-bit, tolvik.dll); --x64: the
-// 64-bit runtime (tolvik64.dll). TESTS-DIR: the cross build's tests/ of that
-// architecture, which holds the stand-in module (onebyte/).
+// 64-bit runtime (tolvik64.dll); --linux CPU: the Linux runtime on x86_64,
+// aarch64 or armhf (the last two under qemu-user), with libtolvik.so and the
+// include file as a Linux user has them (UTF-8, LF). TESTS-DIR: the build's
+// tests/ of that CPU, which holds the stand-in module (onebyte/).
 // The host is found at $TOLVIK_HSP3_HOST_SOURCE, else ../shared/hsp3-host beside the
 // source; without it the program says so in one line and exits with 77,
 // which CTest reports as skipped.
@@ -40,7 +43,8 @@ namespace {
 constexpr int skipped = 77;
 
 fs::path dist_dir, source_dir, stand_in_dir, hsprun;
-bool x64 = false;  // the 64-bit runtime
+bool x64 = false;       // the 64-bit runtime
+std::string linux_cpu;  // the Linux runtime's CPU, or empty for Windows
 
 // A way to build and run a script, as a script writer has it.
 struct setup {
@@ -50,6 +54,7 @@ struct setup {
     int code_page;        // the ANSI code page it gives
     bool utf8_runtime;    // strings are UTF-8 at run time
     bool utf8_source;     // the script is written in UTF-8
+    bool on_linux = false;  // the Linux runtime: a UTF-8 script with LF, as a Linux user writes it
 };
 
 const std::vector<setup> setups_32 = {
@@ -67,6 +72,14 @@ const std::vector<setup> setups_64 = {
     {"UTF-8 script, 64-bit runtime, code page 1252", "--x64 --utf8-source", "en_US.UTF-8", 1252, true, true},
     {"Shift_JIS script, 64-bit runtime, memory above 4 GiB", "--x64 --high", "ja_JP.UTF-8", 932, true, false},
 };
+// The Linux runtime keeps strings in UTF-8 and reads a UTF-8 script (hspcmp
+// -i); it has no ANSI code page (0).
+std::vector<setup> setups_linux(const std::string& cpu) {
+    static const std::string x86_64 = "--linux --arch x86_64 --utf8-source", aarch64 = "--linux --arch aarch64 --utf8-source",
+                             armhf = "--linux --arch armhf --utf8-source";
+    const std::string& flag = cpu == "aarch64" ? aarch64 : cpu == "armhf" ? armhf : x86_64;
+    return {{"UTF-8 script, Linux runtime", flag.c_str(), "C.UTF-8", 0, true, true, true}};
+}
 std::vector<setup> setups;  // the runtimes this run tests
 
 std::string read_file(const fs::path& path) {
@@ -117,6 +130,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 // "#cmpopt utf8 1", as the host asks; else it is in Shift_JIS. CRLF line
 // ends either way, as the host's editor writes them.
 std::string script_for(const setup& how, const std::string& utf8_script) {
+    if (how.on_linux) return utf8_script;
     return with_crlf(how.utf8_source ? "#cmpopt utf8 1\n" + utf8_script : convert(utf8_script, "UTF-8", "CP932"));
 }
 
@@ -171,17 +185,27 @@ std::string compiler_warnings(const run_result& r) {
 }
 
 std::string script(const char* name) { return read_file(source_dir / "tests" / "hsp" / name); }
+// Where the modules of the range lie in dist/: dist/ or dist/wide/, and for
+// Linux dist/linux/CPU/ or dist/linux/CPU/wide/.
+fs::path module_dir() {
+    const fs::path platform = linux_cpu.empty() ? dist_dir : dist_dir / "linux" / linux_cpu;
 #if defined(TOLVIK_WIDE)
-fs::path module_dir() { return dist_dir / "wide"; }
+    return platform / "wide";
 #else
-fs::path module_dir() { return dist_dir; }
+    return platform;
 #endif
-// The module of the runtimes tested: tolvik.dll, or tolvik64.dll.
-[[maybe_unused]] fs::path module_path() { return module_dir() / (x64 ? "tolvik64.dll" : "tolvik.dll"); }
-fs::path include_path() { return dist_dir / "tolvik.as"; }
+}
+// The module of the runtimes tested: tolvik.dll, tolvik64.dll or libtolvik.so.
+[[maybe_unused]] fs::path module_path() {
+    return module_dir() / (!linux_cpu.empty() ? "libtolvik.so" : x64 ? "tolvik64.dll" : "tolvik.dll");
+}
+// The include file as the runtime's user has it: Shift_JIS with CRLF on
+// Windows, UTF-8 with LF on Linux.
+fs::path include_path() { return linux_cpu.empty() ? dist_dir / "tolvik.as" : dist_dir / "linux" / "tolvik.as"; }
 // What a script folder holds: both modules, each runtime using its own, and
-// the include file.
+// the include file; on Linux libtolvik.so and the include file.
 std::vector<fs::path> script_folder() {
+    if (!linux_cpu.empty()) return {module_path(), include_path()};
     return {module_dir() / "tolvik.dll", module_dir() / "tolvik64.dll", include_path()};
 }
 
@@ -344,8 +368,10 @@ TEST(Host, TakesNoNameFromTheScript) {
 TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
     static const std::set<std::string> hosts = {
         "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
-        "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat"};
-    const std::string text = convert(read_file(include_path()), "CP932", "UTF-8");
+        "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
+        "ifdef", "_hsplinux"};
+    const std::string bytes = read_file(include_path());
+    const std::string text = linux_cpu.empty() ? convert(bytes, "CP932", "UTF-8") : bytes;
     std::set<std::string> strangers;
     for (std::string line : lines_of(text)) {
         for (std::size_t q; (q = line.find('"')) != std::string::npos;) {  // strings out
@@ -462,7 +488,12 @@ struct fault_case {
 // The exit status is the fault's code (hsprun's 5), except when Wine's
 // debugger, which the fault starts, ends the process first: then it is 0
 // (about 1 run in 20 on a busy machine). The script's own way out gives 1.
-TEST(Host, CallsWithWhatTheModuleCannotWriteThroughStopInTheModule) {
+class CallsWithWhatTheModuleCannotWriteThroughStopInTheModule : public testing::Test {
+public:
+    void TestBody() override;
+};
+
+void CallsWithWhatTheModuleCannotWriteThroughStopInTheModule::TestBody() {
     const auto [base, end] = image_range(module_path());
     const std::vector<fault_case> cases = x64 ? std::vector<fault_case>{{"fault64.hsp", true}}
                                               : std::vector<fault_case>{{"fault.hsp", false}, {"fault25.hsp", true}};
@@ -487,6 +518,41 @@ TEST(Host, CallsWithWhatTheModuleCannotWriteThroughStopInTheModule) {
         }
     }
 }
+
+// On Linux, tests/hsp/fault_linux.hsp: libtolvik.so's getroku declared with
+// an int for its text and handed 0 kills the runtime with SIGSEGV (hsprun's
+// 139, saying so), and the script's next line never runs. (That the fault
+// lies inside the module, so_test shows through the loader.)
+class ADirectCallWithNoTextKillsTheLinuxRuntime : public testing::Test {
+public:
+    void TestBody() override {
+        const run_result r = run(setups[0], script_for(setups[0], script("fault_linux.hsp")), {module_path()});
+        EXPECT_EQ(r.status, 139) << r.err;
+        EXPECT_NE(r.err.find("the runtime was killed by signal 11"), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.find("returned"), std::string::npos) << r.out;
+    }
+};
+
+// On Linux, as readme.txt says: tolvik.as opens ./libtolvik.so, the one in
+// the folder the script runs in. Without it there the runtime starts, says
+// it cannot open it, and stops at the first call with error 38.
+class WithoutTheLibraryTheLinuxRuntimeStopsAtTheFirstCall : public testing::Test {
+public:
+    void TestBody() override {
+        const std::string text = "#include \"tolvik.as\"\n\tmes \"before\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n"
+                                 "\tmes \"after\"\n\tend 0\n";
+        const run_result r = run(setups[0], script_for(setups[0], text), {include_path()});
+        EXPECT_EQ(r.status, 255) << r.out;
+        const std::vector<std::string> lines = lines_of(r.out);
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "erroro: ./libtolvik.so: cannot open shared object file: No such file or directory"),
+                  lines.end())
+            << r.out;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "before"), lines.end()) << r.out;
+        EXPECT_NE(r.out.find("#Error 38"), std::string::npos) << r.out;
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), "after"), lines.end()) << r.out;
+    }
+};
 
 // The records of a help file: for each %index, its keyword, its title and
 // the lines under each tag that follows. The file's own tags (%type, %ver,
@@ -612,18 +678,57 @@ private:
 
 }  // namespace
 
+// Builds the host with its build script (build.sh FLAGS), which prints the
+// folder it built into: the empty text when each of the runtimes (paths in
+// that folder) is there, else why not, with what the script said.
+std::string host_missing(const fs::path& host_dir, const char* flags, const std::vector<std::string>& runtimes) {
+    char pattern[] = "/tmp/hsp_test_build.XXXXXX";
+    const int fd = mkstemp(pattern);
+    if (fd >= 0) close(fd);
+    std::string build = "'";
+    build += (host_dir / "build.sh").string();
+    build += "' ";
+    build += flags;
+    build += " 2>'";
+    build += pattern;
+    build += "'";
+    std::string built;
+    if (FILE* out = popen(build.c_str(), "r")) {
+        for (int c; (c = std::fgetc(out)) != EOF;) built += static_cast<char>(c);
+        pclose(out);
+    }
+    std::string said;
+    for (const std::string& line : lines_of(read_file(pattern)))
+        if (!line.empty()) said += (said.empty() ? "" : " | ") + line;
+    fs::remove(pattern);
+    while (!built.empty() && (built.back() == '\n' || built.back() == '\r')) built.pop_back();
+    for (const std::string& runtime : runtimes) {
+        if (!built.empty() && fs::exists(fs::path(built) / runtime)) continue;
+        return "the HSP 3 host at " + host_dir.string() + " built no " + runtime +
+               "; its build.sh said: " + (said.empty() ? "nothing" : said.substr(0, 600));
+    }
+    return "";
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 5 || (std::string(argv[1]) != "--x32" && std::string(argv[1]) != "--x64")) {
-        std::cerr << "usage: hsp_test --x32|--x64 DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]\n";
+    const std::string program = fs::path(argv[0]).filename().string();
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--linux" && argc == 6) {
+        linux_cpu = argv[2];
+        ++argv;
+        --argc;
+    }
+    if (argc != 5 || (mode != "--x32" && mode != "--x64" && linux_cpu.empty())) {
+        std::cerr << "usage: hsp_test --x32|--x64|--linux CPU DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]\n";
         return 2;
     }
-    x64 = std::string(argv[1]) == "--x64";
-    setups = x64 ? setups_64 : setups_32;
+    x64 = mode == "--x64";
+    setups = !linux_cpu.empty() ? setups_linux(linux_cpu) : x64 ? setups_64 : setups_32;
     dist_dir = fs::absolute(argv[2]);
     source_dir = fs::absolute(argv[3]);
     stand_in_dir = fs::absolute(argv[4]);
-    const std::string name = fs::path(argv[0]).filename().string() + (x64 ? " (64-bit runtime)" : "");
+    const std::string name = program + (!linux_cpu.empty() ? " (Linux runtime, " + linux_cpu + ")" : x64 ? " (64-bit runtime)" : "");
     const char* host = std::getenv("TOLVIK_HSP3_HOST_SOURCE");
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");
@@ -632,39 +737,29 @@ int main(int argc, char** argv) {
                   << " (set TOLVIK_HSP3_HOST_SOURCE to a copy of hsp3-host, the folder that holds hsprun)\n";
         return skipped;
     }
-    if (x64) {
-        // The host's build script builds the 64-bit runtimes where it can, and
-        // prints the folder it built into; where it cannot, what it said is
-        // the reason of the skip.
-        char pattern[] = "/tmp/hsp_test_build.XXXXXX";
-        const int fd = mkstemp(pattern);
-        if (fd >= 0) close(fd);
-        std::string build = "'";
-        build += (host_dir / "build.sh").string();
-        build += "' 2>'";
-        build += pattern;
-        build += "'";
-        std::string built;
-        if (FILE* out = popen(build.c_str(), "r")) {
-            for (int c; (c = std::fgetc(out)) != EOF;) built += static_cast<char>(c);
-            pclose(out);
-        }
-        std::string said;
-        for (const std::string& line : lines_of(read_file(pattern)))
-            if (!line.empty()) said += (said.empty() ? "" : " | ") + line;
-        fs::remove(pattern);
-        while (!built.empty() && (built.back() == '\n' || built.back() == '\r')) built.pop_back();
-        for (const char* runtime : {"hsp3cl64.exe", "hsp3cl64_high.exe"}) {
-            if (!built.empty() && fs::exists(fs::path(built) / "run" / runtime)) continue;
-            std::cout << name << ": skipped: the HSP 3 host at " << host_dir.string() << " built no " << runtime
-                      << "; its build.sh said: " << (said.empty() ? "nothing" : said.substr(0, 600)) << "\n";
-            return skipped;
-        }
+    // The host's build script builds the 64-bit and the Linux runtimes where
+    // it can; where it cannot, what it said is the reason of the skip.
+    std::string missing;
+    if (x64) missing = host_missing(host_dir, "", {"run/hsp3cl64.exe", "run/hsp3cl64_high.exe"});
+    if (!linux_cpu.empty()) missing = host_missing(host_dir, "--linux", {"linux/hspcmp", "linux/" + linux_cpu + "/hsp3cl"});
+    if (!missing.empty()) {
+        std::cout << name << ": skipped: " << missing << "\n";
+        return skipped;
     }
 #if !defined(TOLVIK_WIDE)
-    if (!x64)
+    // The cases that apply to some runtimes only.
+    if (!x64 && linux_cpu.empty())
         testing::RegisterTest("Host", "HelpFileReadsInTheHostsOwnReader", nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new HelpFileReadsInTheHostsOwnReader; });
+    if (linux_cpu.empty()) {
+        testing::RegisterTest("Host", "CallsWithWhatTheModuleCannotWriteThroughStopInTheModule", nullptr, nullptr, __FILE__,
+                              __LINE__, []() -> testing::Test* { return new CallsWithWhatTheModuleCannotWriteThroughStopInTheModule; });
+    } else {
+        testing::RegisterTest("Host", "ADirectCallWithNoTextKillsTheLinuxRuntime", nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> testing::Test* { return new ADirectCallWithNoTextKillsTheLinuxRuntime; });
+        testing::RegisterTest("Host", "WithoutTheLibraryTheLinuxRuntimeStopsAtTheFirstCall", nullptr, nullptr, __FILE__,
+                              __LINE__, []() -> testing::Test* { return new WithoutTheLibraryTheLinuxRuntimeStopsAtTheFirstCall; });
+    }
 #endif
     testing::UnitTest::GetInstance()->listeners().Append(new skip_reporter(name));
     return RUN_ALL_TESTS();

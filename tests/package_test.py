@@ -25,11 +25,18 @@ TOP = f"tolvik-{RELEASE}/"
 MODULES = {
     "1873-2100/tolvik.dll": "wide/tolvik.dll",
     "1873-2100/tolvik64.dll": "wide/tolvik64.dll",
+    "1873-2100/linux/x86_64/libtolvik.so": "linux/x86_64/wide/libtolvik.so",
+    "1873-2100/linux/aarch64/libtolvik.so": "linux/aarch64/wide/libtolvik.so",
+    "1873-2100/linux/armhf/libtolvik.so": "linux/armhf/wide/libtolvik.so",
     "1994-2020/tolvik.dll": "tolvik.dll",
     "1994-2020/tolvik64.dll": "tolvik64.dll",
+    "1994-2020/linux/x86_64/libtolvik.so": "linux/x86_64/libtolvik.so",
+    "1994-2020/linux/aarch64/libtolvik.so": "linux/aarch64/libtolvik.so",
+    "1994-2020/linux/armhf/libtolvik.so": "linux/armhf/libtolvik.so",
 }
 LISTING = [
     *MODULES,
+    "linux/tolvik.as",
     "tolvik.as",
     "tolvik.hs",
     "readme.txt",
@@ -37,7 +44,8 @@ LISTING = [
     "samples/hsp3-sample.hsp",
     "samples/hsp2-sample.as",
 ]
-TEXTS = [name for name in LISTING if not name.endswith(".dll")]
+# The texts a Windows user reads, in code page 932 with CRLF.
+TEXTS = [name for name in LISTING if name not in MODULES and not name.startswith("linux/")]
 
 
 def build(out):
@@ -72,6 +80,13 @@ class Archive(unittest.TestCase):
         for name, built in MODULES.items():
             with open(os.path.join(DIST, built), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)
+
+    def test_linux_include_file_is_the_kept_one_in_utf8_with_lf(self):
+        with open(os.path.join(ROOT, "release", "tolvik.as"), "rb") as f:
+            kept = f.read()
+        self.assertEqual(self.read("linux/tolvik.as"), kept)
+        kept.decode("utf-8")
+        self.assertNotIn(b"\r", kept)
 
     def test_texts_are_code_page_932_with_crlf_line_ends(self):
         for name in TEXTS:

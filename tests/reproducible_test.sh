@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rebuilds every module (32 and 64 bits, standard and wide) from a copy of the source, in other folders, and
+# Rebuilds every module (Windows 32 and 64 bits, Linux for each CPU; standard
+# and wide) from a copy of the source, in other folders, and
 # checks that each file is byte for byte the one given, with no build path in
 # it. Usage: reproducible_test.sh SOURCE-DIR WORK-DIR DIST-DIR
 set -euo pipefail
@@ -9,13 +10,14 @@ rm -rf "$work"
 mkdir -p "$work/elsewhere"
 # The whole source as it stands, but what builds and git keep beside it.
 tar -C "$source" --exclude=./.git --exclude=./build --exclude=./dist -cf - . | tar -C "$work/elsewhere" -xf -
-for cpu in i686 x86_64; do
-  cmake -S "$work/elsewhere" -B "$work/build-$cpu" --toolchain "$work/elsewhere/cmake/mingw-$cpu.cmake" >/dev/null
-  cmake --build "$work/build-$cpu" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
-  cmake --install "$work/build-$cpu" --prefix "$work/dist" --component modules >/dev/null
+for toolchain in mingw-i686 mingw-x86_64 linux-x86_64 linux-aarch64 linux-armhf; do
+  cmake -S "$work/elsewhere" -B "$work/build-$toolchain" --toolchain "$work/elsewhere/cmake/$toolchain.cmake" >/dev/null
+  cmake --build "$work/build-$toolchain" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
+  cmake --install "$work/build-$toolchain" --prefix "$work/dist" --component modules >/dev/null
 done
 
-for module in tolvik.dll wide/tolvik.dll tolvik64.dll wide/tolvik64.dll; do
+for module in tolvik.dll wide/tolvik.dll tolvik64.dll wide/tolvik64.dll \
+              linux/{x86_64,aarch64,armhf}/libtolvik.so linux/{x86_64,aarch64,armhf}/wide/libtolvik.so; do
   dll=$dist/$module
   cmp "$dll" "$work/dist/$module"
   for path in "$source" "$work" "$dist"; do

@@ -51,6 +51,9 @@ def for_the_host(text, version, date):
 # The texts kept in release/ in UTF-8, converted for the archive.
 RELEASE_TEXTS = ("tolvik.hs", "readme.txt")
 
+# The CPUs of the Linux modules, as dist/linux/ holds them.
+LINUX_CPUS = ("x86_64", "aarch64", "armhf")
+
 
 def range_folder(almanac):
     """The archive's folder for the modules of one range, named for the years
@@ -69,8 +72,14 @@ def entries(dist, version, date):
     for almanac, built in (("lunarmonths_wide.h", "wide"), ("lunarmonths.h", "")):
         for module in ("tolvik.dll", "tolvik64.dll"):
             modules.append((f"{range_folder(almanac)}/{module}", source(os.path.join(dist, built, module))))
+        # The Linux modules, in a folder for each CPU, named as `uname -m`
+        # names it (armhf: 32-bit arm).
+        for cpu in LINUX_CPUS:
+            modules.append((f"{range_folder(almanac)}/linux/{cpu}/libtolvik.so",
+                            source(os.path.join(dist, "linux", cpu, built, "libtolvik.so"))))
     return [
         *modules,
+        ("linux/tolvik.as", source("release/tolvik.as")),  # as a Linux user includes it: UTF-8, LF
         ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
         *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
         ("LICENSE", for_the_host(source("LICENSE"), version, date)),
