@@ -1,24 +1,18 @@
 // tolvik-bench: what a call to a real module costs beside the raw lookup of
 // raw_lookup.h, and whether calls on many threads wait on each other,
 // measured under Wine (scripts/bench) or on Windows: tolvik.dll, or, built
-// for 64 bits (TOLVIK_HSP64), tolvik64.dll; built for Linux, libtolvik.so
-// through the dynamic loader.
+// for 64 bits (TOLVIK_HSP64), tolvik64.dll.
 //
-//   tolvik-bench PATH-TO-MODULE [SECONDS]   SECONDS for each figure (default 1)
+//   tolvik-bench PATH-TO-DLL [SECONDS]   SECONDS for each figure (default 1)
 //
 // The raw lookup covers the years the module answers, its almanac's: this
 // program is built for one range, tolvik-bench for the standard module,
 // tolvik-bench-wide (TOLVIK_WIDE) for the wide one.
-#if defined(_WIN32)
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-#else
-#include <dlfcn.h>
-#endif
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -40,29 +34,23 @@ constexpr const char* export_name = getroku_export_name;
 
 // The most a call may cost, in raw lookups. The 64-bit raw lookup is faster
 // while the call itself makes the same system calls, so the 64-bit modules'
-// ratio is harsher: their target is 37. The Linux module makes no system
-// call at all.
-#if !defined(_WIN32)
-constexpr double ratio_target = 15;
-#elif defined(TOLVIK_HSP64)
+// ratio is harsher: their target is 37.
+#if defined(TOLVIK_HSP64)
 constexpr double ratio_target = 37;
 #else
 constexpr double ratio_target = 35;
 #endif
 
-// The getroku of the module at path, or nullptr when it cannot be loaded.
-getroku_fn load(const char* path) {
-#if defined(_WIN32)
-    const HMODULE module = LoadLibraryA(path);
-    return module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, export_name))) : nullptr;
-#else
-    void* module = dlopen(path, RTLD_NOW | RTLD_LOCAL);
-    return module ? reinterpret_cast<getroku_fn>(dlsym(module, export_name)) : nullptr;
-#endif
+double now() {
+    static const LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER t;
+    QueryPerformanceCounter(&t);
+    return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
-
-// Seconds on a steady clock.
-double now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 // A script's string variable: the record and its buffer.
 struct script_text {
@@ -122,7 +110,7 @@ double calls_per_second(getroku_fn fn, const std::vector<raw::date>& dates, int 
     for (int i = 0; i < threads; ++i) {
         workers.emplace_back([&, i] { calls[static_cast<std::size_t>(i)] = call_until(fn, dates, stop); });
     }
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    Sleep(static_cast<DWORD>(seconds * 1000));
     stop = true;
     for (std::thread& w : workers) w.join();
     const double elapsed = now() - start;
@@ -163,7 +151,7 @@ void measure(getroku_fn getroku, double seconds) {
     }
 
     std::printf("one call, the best pass over all %zu day positions of %d to %d (best round):\n", dates.size(), First, Last);
-    std::printf("  getroku of the module    %8.1f ns\n", best.fn_ns);
+    std::printf("  getroku through the DLL  %8.1f ns\n", best.fn_ns);
     std::printf("  raw lookup               %8.1f ns\n", best.raw_ns);
     std::printf("  ratio                    %8.1f %s\n", best.fn_ns / best.raw_ns, judged(ratios, ratio_target).c_str());
     std::printf("calls per second (best round):\n");
@@ -178,10 +166,12 @@ void measure(getroku_fn getroku, double seconds) {
 int main(int argc, char** argv) {
     const double seconds = argc == 3 ? std::atof(argv[2]) : 1.0;
     if (argc < 2 || argc > 3 || seconds <= 0) {
-        std::fprintf(stderr, "usage: tolvik-bench PATH-TO-MODULE [SECONDS]\n");
+        std::fprintf(stderr, "usage: tolvik-bench PATH-TO-tolvik.dll [SECONDS]\n");
         return 2;
     }
-    const getroku_fn getroku = load(argv[1]);
+    const HMODULE module = LoadLibraryA(argv[1]);
+    const auto getroku =
+        module ? reinterpret_cast<getroku_fn>(reinterpret_cast<void*>(GetProcAddress(module, export_name))) : nullptr;
     if (getroku == nullptr) {
         std::fprintf(stderr, "tolvik-bench: cannot load %s from %s\n", export_name, argv[1]);
         return 3;

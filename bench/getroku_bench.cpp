@@ -1,9 +1,15 @@
 // The cost of one getroku call over every day position, beside the raw
 // lookup of raw_lookup.h, measured in the same run and reported as a ratio;
 // and getroku on many threads at once. scripts/bench runs this and the same
-// figures through the real DLL under Wine (tolvik-bench). The native build
-// is the tests' own, which no script runs: its figures carry no target; the
-// module's are judged through the DLL.
+// figures through the real DLL under Wine (tolvik-bench). Built natively
+// (getroku_bench) it times the tests' own lookup, which ships nowhere: its
+// figures carry no target. Built for the Linux module (so_bench,
+// TOLVIK_MODULE_BENCH) it times libtolvik.so itself, through the dynamic
+// loader, and judges the ratio against its target.
+//   so_bench PATH-TO-libtolvik.so [Google Benchmark flags]
+#if defined(TOLVIK_MODULE_BENCH)
+#include <dlfcn.h>
+#endif
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,7 +26,8 @@
 
 namespace {
 
-using lookup_fn = std::int32_t (*)(hostvar*, std::int32_t, std::int32_t, std::int32_t) noexcept;
+using raw_lookup = raw::lookup_of<first_year, last_year>;
+using lookup_fn = decltype(&raw_lookup::lookup);
 
 void run(benchmark::State& state, lookup_fn fn) {
     static const std::vector<raw::date> dates = raw::every_position(first_year, last_year);
@@ -30,7 +37,7 @@ void run(benchmark::State& state, lookup_fn fn) {
     std::size_t i = static_cast<std::size_t>(state.thread_index()) * 97 % dates.size();
     for (auto _ : state) {
         const raw::date& t = dates[i];
-        benchmark::DoNotOptimize(fn(&var, t.y, t.m, t.d));
+        benchmark::DoNotOptimize(call_as_host(fn, &var, t.y, t.m, t.d));
         benchmark::DoNotOptimize(buffer);
         if (++i == dates.size()) i = 0;
     }
@@ -38,8 +45,13 @@ void run(benchmark::State& state, lookup_fn fn) {
 }
 
 // Through a pointer the compiler cannot see through, as a host calls.
+#if defined(TOLVIK_MODULE_BENCH)
+lookup_fn volatile getroku_ptr = nullptr;  // the module's, from main
+// The most a call of the Linux module may cost, in raw lookups.
+constexpr double ratio_target = 15;
+#else
 lookup_fn volatile getroku_ptr = getroku;
-using raw_lookup = raw::lookup_of<first_year, last_year>;
+#endif
 lookup_fn volatile raw_ptr = raw_lookup::lookup;
 
 void BM_getroku(benchmark::State& state) { run(state, getroku_ptr); }
@@ -62,7 +74,7 @@ BENCHMARK(BM_getroku)->Threads(1)->Threads(threads)->UseRealTime()->Repetitions(
 class ratio_reporter : public benchmark::ConsoleReporter {
 public:
     ratio_reporter() : ConsoleReporter(OO_Tabular) {}
-    std::map<std::string, double> best_ns;
+    std::map<std::string, double> best_ns, median_ns;
     // The context without the warning that Debian's library prints about its
     // own build ("Library was built as DEBUG"): it concerns the library's
     // code, not the code timed here, which is built for release.
@@ -81,7 +93,9 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.aggregate_name == "best") best_ns[run.run_name.function_name + run.run_name.threads] = run.GetAdjustedRealTime();
+            const std::string name = run.run_name.function_name + run.run_name.threads;
+            if (run.aggregate_name == "best") best_ns[name] = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median") median_ns[name] = run.GetAdjustedRealTime();
         }
     }
 };
@@ -89,7 +103,17 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    raw_lookup::fill(getroku);
+#if defined(TOLVIK_MODULE_BENCH)
+    void* module = argc > 1 ? dlopen(argv[1], RTLD_NOW | RTLD_LOCAL) : nullptr;
+    getroku_ptr = module ? reinterpret_cast<lookup_fn>(dlsym(module, getroku_export_name)) : nullptr;
+    if (getroku_ptr == nullptr) {
+        std::fprintf(stderr, "usage: so_bench PATH-TO-libtolvik.so [Google Benchmark flags]: %s\n", dlerror());
+        return 2;
+    }
+    --argc;
+    ++argv;
+#endif
+    raw_lookup::fill(getroku_ptr);
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
@@ -102,8 +126,18 @@ int main(int argc, char** argv) {
     const std::string one = "BM_getroku", single = "BM_getrokuthreads:1", many = "BM_getrokuthreads:" + std::to_string(threads);
     if (best.count(one) && best.count("BM_raw_lookup")) {
         const double ratio = best[one] / best["BM_raw_lookup"];
-        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost\n", best[one], best["BM_raw_lookup"],
-                    ratio);
+        std::printf("getroku / raw lookup: %.1f ns / %.2f ns, %.1f times the cost", best[one], best["BM_raw_lookup"], ratio);
+#if defined(TOLVIK_MODULE_BENCH)
+        // Judged on the best and on the median repetitions (those of the two
+        // run interleaved), as the host's figures are: a miss when both
+        // miss, too noisy to judge when one does.
+        auto& median = reporter.median_ns;
+        const double median_ratio = median[one] / median["BM_raw_lookup"];
+        const int misses = (ratio > ratio_target) + (median_ratio > ratio_target);
+        std::printf(" (target: at most %g; median %.1f%s)", ratio_target, median_ratio,
+                    misses == 0 ? "" : misses == 2 ? ": OVER THE TARGET" : ": the machine was too noisy to judge, measure again");
+#endif
+        std::printf("\n");
     }
     if (best.count(single) && best.count(many)) {
         const double scaling = best[single] / best[many];

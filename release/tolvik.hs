@@ -1,5 +1,5 @@
 ;
-;	tolvik.hs: tolvik.dll (六曜プラグイン) のヘルプ
+;	tolvik.hs: tolvik.dll と libtolvik.so (六曜プラグイン) のヘルプ
 ;
 %dll
 tolvik
@@ -10,12 +10,13 @@ tolvik
 %author
 tolvik プロジェクト
 %note
-HSP 3.x では tolvik.as をインクルードすること。64 ビット版のランタイム (hsp3_64) では tolvik64.dll を置くこと。今日など 2021年以降の日付には広範囲版 (1873-2100 フォルダのもの) を使うこと (HSP 2.x については readme.txt を参照)。
+HSP 3.x では tolvik.as をインクルードすること。64 ビット版のランタイム (hsp3_64) では tolvik64.dll を置くこと。Linux と Raspberry Pi のランタイムでは、マシンに合った libtolvik.so と linux フォルダの tolvik.as (UTF-8) をスクリプトの横に置き、スクリプトのフォルダで実行すること。今日など 2021年以降の日付には広範囲版 (1873-2100 フォルダのもの) を使うこと (HSP 2.x については readme.txt を参照)。
 %type
 拡張命令
 %port
 Win
 Cli
+Linux
 
 %index
 getroku
@@ -44,7 +45,7 @@ p2 年 p3 月 p4 日の六曜 (先勝・友引・先負・仏滅・大安・赤�
 ^
 HSP 3.x では必ず tolvik.as をインクルードしてください。tolvik.as を通さずに変数を tolvik.dll の _getroku@16 に直接渡したり、HSP 2.5 互換の宣言 (#func getroku getroku $83) で呼んだりすると、その呼び出しでホストがアクセス違反で止まります。
 ^
-DLL (tolvik.dll、64 ビット版のランタイムでは tolvik64.dll) がスクリプト (または exe) の横にないと、最初に getroku を呼んだところで HSP のエラー 38 (外部DLLの呼び出しに失敗しました) になります。
+DLL (tolvik.dll、64 ビット版のランタイムでは tolvik64.dll、Linux では libtolvik.so) がスクリプト (または exe) の横にないと、最初に getroku を呼んだところで HSP のエラー 38 (外部DLLの呼び出しに失敗しました) になります。
 ^
 tolvik.as の名前はみな tolvik で始まるので、スクリプトは getroku、rokuyo と tolvik で始まる名前のほかは、どんな名前でも自分の命令・変数などに使えます。
 %sample
