@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: so_bench PATH-TO-libtolvik.so [Google Benchmark flags]: %s\n", dlerror());
         return 2;
     }
+    argv[1] = argv[0];  // the rest are Google Benchmark's
     --argc;
     ++argv;
 #endif
