@@ -484,7 +484,7 @@ struct fault_case {
 //   $83, whose compatible record holds no data pointer at offset 16: the
 //   module writes to address 0;
 // - tests/hsp/fault64.hsp (the 64-bit runtime): tolvik64.dll's getroku
-//   declared with an int for its text and handed 0.
+//   handed a null text.
 // The exit status is the fault's code (hsprun's 5), except when Wine's
 // debugger, which the fault starts, ends the process first: then it is 0
 // (about 1 run in 20 on a busy machine). The script's own way out gives 1.
@@ -519,9 +519,9 @@ void CallsWithWhatTheModuleCannotWriteThroughStopInTheModule::TestBody() {
     }
 }
 
-// On Linux, tests/hsp/fault_linux.hsp: libtolvik.so's getroku declared with
-// an int for its text and handed 0 kills the runtime with SIGSEGV (hsprun's
-// 139, saying so), and the script's next line never runs. (That the fault
+// On Linux, tests/hsp/fault_linux.hsp: libtolvik.so's getroku handed a null
+// text kills the runtime with SIGSEGV (hsprun's 139, saying so), and the
+// script's next line never runs. (That the fault
 // lies inside the module, so_test shows through the loader.)
 class ADirectCallWithNoTextKillsTheLinuxRuntime : public testing::Test {
 public:
