@@ -75,9 +75,8 @@ const std::vector<setup> setups_64 = {
 // The Linux runtime keeps strings in UTF-8 and reads a UTF-8 script (hspcmp
 // -i); it has no ANSI code page (0).
 std::vector<setup> setups_linux(const std::string& cpu) {
-    static const std::string x86_64 = "--linux --arch x86_64 --utf8-source", aarch64 = "--linux --arch aarch64 --utf8-source",
-                             armhf = "--linux --arch armhf --utf8-source";
-    const std::string& flag = cpu == "aarch64" ? aarch64 : cpu == "armhf" ? armhf : x86_64;
+    static std::string flag;  // the setup holds its text
+    flag = "--linux --arch " + cpu + " --utf8-source";
     return {{"UTF-8 script, Linux runtime", flag.c_str(), "C.UTF-8", 0, true, true, true}};
 }
 std::vector<setup> setups;  // the runtimes this run tests
