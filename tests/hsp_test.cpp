@@ -125,11 +125,23 @@ std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
+// The script without its line `#include "hsp3cl.as"`, which a Linux script
+// needs no more than it needs `#runtime "hsp3cl"`: the host's hsp3cl.as adds
+// dish_enhance.as, whose plug-in declaration (#regcmd) leaves the library
+// table of the compiled script unaligned, and the armhf runtime reads it with
+// ldrd. The kernel of a real Raspberry Pi fixes up such a read; qemu-user
+// does not, and the runtime dies of SIGBUS before the script starts.
+std::string without_console_include(std::string script) {
+    const std::string line = "#include \"hsp3cl.as\"\n";
+    for (std::size_t at; (at = script.find(line)) != std::string::npos;) script.erase(at, line.size());
+    return script;
+}
+
 // A script (UTF-8) as the setup reads it: a UTF-8 script begins with
 // "#cmpopt utf8 1", as the host asks; else it is in Shift_JIS. CRLF line
-// ends either way, as the host's editor writes them.
+// ends either way, as the host's editor writes them. On Linux: UTF-8 with LF.
 std::string script_for(const setup& how, const std::string& utf8_script) {
-    if (how.on_linux) return utf8_script;
+    if (how.on_linux) return without_console_include(utf8_script);
     return with_crlf(how.utf8_source ? "#cmpopt utf8 1\n" + utf8_script : convert(utf8_script, "UTF-8", "CP932"));
 }
 
