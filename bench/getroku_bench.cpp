@@ -141,8 +141,10 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     if (best.count(single) && best.count(many)) {
-        const double scaling = best[single] / best[many];
-        std::printf("%d threads / 1 thread: %.2f times the calls per second\n", threads, scaling);
+        // The same floor as the modules' under Wine: 0.6 of the threads.
+        const double scaling = best[single] / best[many], floor = 0.6 * threads;
+        std::printf("%d threads / 1 thread: %.2f times the calls per second (target: at least %g%s)\n", threads, scaling,
+                    floor, scaling < floor ? ": UNDER THE TARGET" : "");
     }
     benchmark::Shutdown();
     return 0;

@@ -20,8 +20,9 @@
 ;	64 ビット版のランタイムは tolvik64.dll を使う。両方をスクリプトの横に置いても
 ;	よい: どちらのランタイムも、もう一方には触れない (DLL は最初の呼び出しで
 ;	読み込まれ、そのランタイムが使うほうだけが読み込まれる)。Linux のコンパイラ
-;	(_hsplinux を定義する) でコンパイルすると、./libtolvik.so を使う: スクリプトの
-;	横に置き、スクリプトのフォルダで実行する (そのフォルダがカレントフォルダ)。
+;	(_hsplinux を定義する) でコンパイルすると、./libtolvik.so を使う: カレント
+;	フォルダのものなので、スクリプトの横に置いてスクリプトのフォルダで実行する
+;	(ほかの場所に置くなら、下の tolvik_so でその場所を書く)。
 ;
 ;	名前: このファイルが使う名前は getroku、rokuyo と、tolvik で始まるもの
 ;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
@@ -38,14 +39,30 @@
 #ifndef __tolvik__
 #define __tolvik__
 
+;	モジュールのファイル名。スクリプトがインクルードの前に
+;	  #define global tolvik_so "/home/pi/hsp/lib/libtolvik.so"
+;	のように書けば、そのファイルを読み込む (tolvik_dll、tolvik64_dll も同じ)。
+;	書かなければ次のもの。Linux の ./libtolvik.so はカレントフォルダのもの
+;	(スクリプトの横のものではない)。Windows の名前だけのものは、ランタイムの
+;	フォルダ、スクリプトのフォルダなど Windows が DLL を探す場所から読み込む。
+#ifndef tolvik_so
+#define global tolvik_so "./libtolvik.so"
+#endif
+#ifndef tolvik_dll
+#define global tolvik_dll "tolvik.dll"
+#endif
+#ifndef tolvik64_dll
+#define global tolvik64_dll "tolvik64.dll"
+#endif
+
 #module tolvik
 #ifdef _hsplinux
-#uselib "./libtolvik.so"
+#uselib tolvik_so
 #func tolvik_call_linux "getroku" var, int, int, int
 #else
-#uselib "tolvik.dll"
+#uselib tolvik_dll
 #func tolvik_call "_getroku@16" var, int, int, int
-#uselib "tolvik64.dll"
+#uselib tolvik64_dll
 #func tolvik_call64 "getroku" var, int, int, int
 #endif
 

@@ -151,12 +151,14 @@ struct run_result {
     std::string err;   // the compiler's and Wine's messages, in code page 932
 };
 
-// Runs script (its bytes as the setup reads them) through hsprun, beside files.
-run_result run(const setup& how, const std::string& script, const std::vector<fs::path>& files) {
+// Runs script (its bytes as the setup reads them) through hsprun, beside
+// files; env: variables for hsprun ("NAME=VALUE ...", or empty).
+run_result run(const setup& how, const std::string& script, const std::vector<fs::path>& files,
+               const std::string& env = "") {
     char pattern[] = "/tmp/hsp_test.XXXXXX";
     const fs::path dir = mkdtemp(pattern);
     write_file(dir / "test.hsp", script);
-    std::string command = "cd '" + dir.string() + "' && HSPRUN_LANG=" + how.locale + " '" + hsprun.string() + "' " +
+    std::string command = "cd '" + dir.string() + "' && " + env + " HSPRUN_LANG=" + how.locale + " '" + hsprun.string() + "' " +
                           how.flag + " test.hsp";
     for (const fs::path& file : files) command += " '" + file.string() + "'";
     command += " >out 2>err </dev/null";
@@ -196,6 +198,28 @@ std::string compiler_warnings(const run_result& r) {
 }
 
 std::string script(const char* name) { return read_file(source_dir / "tests" / "hsp" / name); }
+
+// The texts of release/ as the archive holds them (tools/package.py --texts),
+// written once a run (main removes them): the Windows ones at the top, the
+// Linux ones in linux/.
+fs::path texts_dir;
+const fs::path& shipped_texts() {
+    if (texts_dir.empty()) {
+        char pattern[] = "/tmp/hsp_test_texts.XXXXXX";
+        texts_dir = mkdtemp(pattern);
+        const std::string packager = "/usr/bin/python3 '" + (source_dir / "tools" / "package.py").string() + "' --texts '" +
+                                     texts_dir.string() + "'";
+        if (std::system(packager.c_str()) != 0) throw std::runtime_error("tools/package.py --texts failed");
+    }
+    return texts_dir;
+}
+
+// A shipped text of release/ (as "samples/hsp3-sample.hsp" names it) as this
+// run's user has it: the Linux one on Linux, else the Windows one; in UTF-8.
+[[maybe_unused]] std::string shipped(const std::string& name) {
+    if (!linux_cpu.empty()) return read_file(shipped_texts() / "linux" / name);
+    return convert(read_file(shipped_texts() / name), "CP932", "UTF-8");
+}
 // Where the modules of the range lie in dist/: dist/ or dist/wide/, and for
 // Linux dist/linux/CPU/ or dist/linux/CPU/wide/.
 fs::path module_dir() {
@@ -420,6 +444,31 @@ TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
     }
 }
 
+// A module kept in another folder, named before the include (tolvik_so on
+// Linux, tolvik_dll and tolvik64_dll on Windows, each as the runtime's
+// path), answers with no module in the script's folder; the other two names,
+// left to their defaults, are not touched.
+TEST(Host, AModuleNamedBeforeTheIncludeAnswersFromItsFolder) {
+    const fs::path module = fs::absolute(module_path());
+    std::string path = module.string();
+    if (linux_cpu.empty()) {  // as Wine's drive Z: names it, backslashes doubled in the script's text
+        std::string windows = "Z:";
+        for (char c : path) windows += c == '/' ? std::string("\\\\") : std::string(1, c);
+        path = windows;
+    }
+    const char* name = !linux_cpu.empty() ? "tolvik_so" : x64 ? "tolvik64_dll" : "tolvik_dll";
+    const std::string text = std::string("#define global ") + name + " \"" + path + "\"\n#include \"tolvik.as\"\n"
+                             "\ts = \"\"\n\tgetroku s, 2000, 1, 1\n\tmes \"\" + stat + \" \" + (s = \"大安\") + \" \" + (rokuyo(2000, 1, 2) = \"赤口\")\n"
+                             "\tend 0\n";
+    ASSERT_EQ(almanac::expected_code(2000, 1, 1), 4);
+    ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
+    const std::vector<run_result> results = run_everywhere(text, {include_path()});
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        EXPECT_EQ(lines_of(results[i].out), std::vector<std::string>{"0 1 1"}) << setups[i].name << "\n" << path;
+    }
+}
+
 // Today's date as the comment of release/samples/hsp3-sample.hsp writes it,
 // "2026年12月23日": the date Wine's clock gives the script, in local time.
 std::string today_in_japanese() {
@@ -428,11 +477,11 @@ std::string today_in_japanese() {
     return std::to_string(t->tm_year + 1900) + "年" + std::to_string(t->tm_mon + 1) + "月" + std::to_string(t->tm_mday) + "日";
 }
 
-// release/samples/hsp3-sample.hsp (kept in UTF-8), as shipped (Shift_JIS) and as a
-// UTF-8 script: it prints what its comment says it prints, "Y年M月D日" being
-// today.
+// release/samples/hsp3-sample.hsp as shipped, the Windows one (Shift_JIS, and
+// as a UTF-8 script) or the Linux one (UTF-8): it prints what its comment
+// says it prints, "Y年M月D日" being today.
 TEST(Host, SampleRunsAsItsCommentSays) {
-    const std::string sample = read_file(source_dir / "release" / "samples" / "hsp3-sample.hsp");
+    const std::string sample = shipped("samples/hsp3-sample.hsp");
     // The comment's lines ";\t  TEXT" after the line that introduces them,
     // with today as the script saw it.
     auto promised_on = [&sample](const std::string& today) {
@@ -617,22 +666,24 @@ std::string trimmed(const std::string& s) {
 }
 
 // tests/hsp/helpfile.hsp: the help file as shipped, read by the host's own
-// reader (mod_hs.as), gives each record of the file with its fields. The
-// reader runs in the Shift_JIS runtime, so main registers the case for the
-// 32-bit runtimes only.
+// reader (mod_hs.as), gives each record of the file with its fields: the
+// Windows one (Shift_JIS) in the Shift_JIS runtime, the Linux one (UTF-8) in
+// the Linux runtime; main registers the case for those.
 class HelpFileReadsInTheHostsOwnReader : public testing::Test {
 public:
     void TestBody() override;
 };
 
 void HelpFileReadsInTheHostsOwnReader::TestBody() {
-    char pattern[] = "/tmp/hsp_test_texts.XXXXXX";
-    const fs::path texts = mkdtemp(pattern);
-    const std::string packager = "/usr/bin/python3 '" + (source_dir / "tools" / "package.py").string() + "' --texts '" + texts.string() + "'";
-    ASSERT_EQ(std::system(packager.c_str()), 0);
-    const std::string help_file = convert(read_file(texts / "tolvik.hs"), "CP932", "UTF-8");
-    const run_result r = run(setups[0], script_for(setups[0], script("helpfile.hsp")), {texts / "tolvik.hs"});
-    fs::remove_all(texts);
+    const fs::path help_path = linux_cpu.empty() ? shipped_texts() / "tolvik.hs" : shipped_texts() / "linux" / "tolvik.hs";
+    const std::string help_file = shipped("tolvik.hs");
+    // The reader finds the file with dirlist. The armhf runtime's 32-bit
+    // readdir fails under qemu-user on a file system whose directory offsets
+    // need 64 bits (as most do here; a Pi's own 32-bit kernel gives small
+    // ones) and lists nothing; on a tmpfs the offsets are small, so hsprun
+    // makes its folder there.
+    const std::string env = linux_cpu == "armhf" && fs::exists("/dev/shm") ? "TMPDIR=/dev/shm" : "";
+    const run_result r = run(setups[0], script_for(setups[0], script("helpfile.hsp")), {help_path}, env);
     ASSERT_EQ(r.status, 0) << convert(r.err, "CP932", "UTF-8");
 
     const std::vector<help_record> records = records_of(help_file);
@@ -640,7 +691,7 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
     for (const help_record& record : records) keywords.push_back(record.keyword);
     ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo"})) << "the keywords helpfile.hsp asks for";
 
-    const std::vector<std::string> lines = lines_of(convert(r.out, "CP932", "UTF-8"));
+    const std::vector<std::string> lines = lines_of(output_in_utf8(setups[0], r));
     std::size_t at = 0;
     for (const help_record& record : records) {
         ASSERT_LT(at, lines.size());
@@ -759,7 +810,7 @@ int main(int argc, char** argv) {
     }
 #if !defined(TOLVIK_WIDE)
     // The cases that apply to some runtimes only.
-    if (!x64 && linux_cpu.empty())
+    if (!x64)
         testing::RegisterTest("Host", "HelpFileReadsInTheHostsOwnReader", nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new HelpFileReadsInTheHostsOwnReader; });
     if (linux_cpu.empty()) {
@@ -773,5 +824,7 @@ int main(int argc, char** argv) {
     }
 #endif
     testing::UnitTest::GetInstance()->listeners().Append(new skip_reporter(name));
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    if (!texts_dir.empty()) fs::remove_all(texts_dir);
+    return status;
 }

@@ -21,31 +21,40 @@ import package  # noqa: E402  the packager's own reading of src/version.h
 RELEASE = package.release_macros()[0]
 TOP = f"tolvik-{RELEASE}/"
 # Each module in the folder named for its range, none at the top; the one
-# that answers today first.
-MODULES = {
+# that answers today first. The Linux ones in linux/, by range and CPU.
+WINDOWS_MODULES = {
     "1873-2100/tolvik.dll": "wide/tolvik.dll",
     "1873-2100/tolvik64.dll": "wide/tolvik64.dll",
-    "1873-2100/linux/x86_64/libtolvik.so": "linux/x86_64/wide/libtolvik.so",
-    "1873-2100/linux/aarch64/libtolvik.so": "linux/aarch64/wide/libtolvik.so",
-    "1873-2100/linux/armhf/libtolvik.so": "linux/armhf/wide/libtolvik.so",
     "1994-2020/tolvik.dll": "tolvik.dll",
     "1994-2020/tolvik64.dll": "tolvik64.dll",
-    "1994-2020/linux/x86_64/libtolvik.so": "linux/x86_64/libtolvik.so",
-    "1994-2020/linux/aarch64/libtolvik.so": "linux/aarch64/libtolvik.so",
-    "1994-2020/linux/armhf/libtolvik.so": "linux/armhf/libtolvik.so",
 }
-LISTING = [
-    *MODULES,
-    "linux/tolvik.as",
+LINUX_MODULES = {
+    "linux/1873-2100/x86_64/libtolvik.so": "linux/x86_64/wide/libtolvik.so",
+    "linux/1873-2100/aarch64/libtolvik.so": "linux/aarch64/wide/libtolvik.so",
+    "linux/1873-2100/armhf/libtolvik.so": "linux/armhf/wide/libtolvik.so",
+    "linux/1994-2020/x86_64/libtolvik.so": "linux/x86_64/libtolvik.so",
+    "linux/1994-2020/aarch64/libtolvik.so": "linux/aarch64/libtolvik.so",
+    "linux/1994-2020/armhf/libtolvik.so": "linux/armhf/libtolvik.so",
+}
+MODULES = {**WINDOWS_MODULES, **LINUX_MODULES}
+# The texts a Windows user reads, in code page 932 with CRLF.
+TEXTS = [
     "tolvik.as",
     "tolvik.hs",
     "readme.txt",
-    "LICENSE",
     "samples/hsp3-sample.hsp",
     "samples/hsp2-sample.as",
+    "LICENSE",
 ]
-# The texts a Windows user reads, in code page 932 with CRLF.
-TEXTS = [name for name in LISTING if name not in MODULES and not name.startswith("linux/")]
+# What a Linux user takes, all in linux/: the texts in UTF-8 with LF.
+LINUX_TEXTS = [
+    "linux/tolvik.as",
+    "linux/tolvik.hs",
+    "linux/readme.txt",
+    "linux/samples/hsp3-sample.hsp",
+    "linux/LICENSE",
+]
+LISTING = [*WINDOWS_MODULES, *TEXTS, *LINUX_TEXTS, *LINUX_MODULES]
 
 
 def build(out):
@@ -81,12 +90,53 @@ class Archive(unittest.TestCase):
             with open(os.path.join(DIST, built), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)
 
-    def test_linux_include_file_is_the_kept_one_in_utf8_with_lf(self):
+    def test_linux_include_file_is_the_kept_one(self):
         with open(os.path.join(ROOT, "release", "tolvik.as"), "rb") as f:
             kept = f.read()
         self.assertEqual(self.read("linux/tolvik.as"), kept)
         kept.decode("utf-8")
         self.assertNotIn(b"\r", kept)
+
+    def test_linux_texts_are_utf8_with_lf_and_say_what_linux_needs(self):
+        for name in LINUX_TEXTS:
+            data = self.read(name)
+            data.decode("utf-8")
+            self.assertNotIn(b"\r", data, name)
+            self.assertTrue(data.endswith(b"\n"), name)
+        # The same texts as the Windows ones, but for the lines of one system.
+        self.assertEqual(self.read("linux/readme.txt").decode("utf-8").replace("\n", "\r\n"),
+                         self.read("readme.txt").decode("cp932"))
+        self.assertEqual(self.read("linux/tolvik.hs").decode("utf-8").replace("\n", "\r\n"),
+                         self.read("tolvik.hs").decode("cp932"))
+        sample = self.read("linux/samples/hsp3-sample.hsp").decode("utf-8")
+        self.assertIn("libtolvik.so", sample)
+        self.assertIn("hspcmp -i", sample)
+        self.assertNotIn("tolvik.dll", sample)
+        self.assertNotIn("[linux]", sample)
+        windows_sample = self.read("samples/hsp3-sample.hsp").decode("cp932")
+        self.assertNotIn("libtolvik.so", windows_sample)
+        self.assertNotIn("[windows]", windows_sample)
+
+    def test_every_path_a_text_names_is_in_the_archive(self):
+        # A path: folders and a file of the archive's, written with / or \
+        # (the Windows texts), from the archive's top or, in a text of
+        # linux/, from linux/ too (linux/tolvik.as also names linux/'s own).
+        files = {name[len(TOP):] for name in self.zip.namelist()}
+        folders = {name.rsplit("/", 1)[0] + "/" for name in files if "/" in name}
+        folders |= {folder.split("/", 1)[0] + "/" for folder in folders}
+        folders |= {"/".join(folder.split("/")[:2]) + "/" for folder in folders}
+        path = re.compile(r"(?<![\w./\\-])((?:linux|samples|1873-2100|1994-2020)(?:[/\\][\w.-]+)*[/\\]?)")
+        named = 0
+        for name in TEXTS + LINUX_TEXTS:
+            data = self.read(name)
+            text = data.decode("utf-8") if name.startswith("linux/") else data.decode("cp932")
+            for found in path.findall(text):
+                p = found.replace("\\", "/")
+                if "/" not in p:
+                    continue  # a bare word such as "linux"
+                named += 1
+                self.assertTrue(p in files or p.rstrip("/") + "/" in folders, f"{name} names {found}, which the archive does not hold")
+        self.assertGreater(named, 20)
 
     def test_texts_are_code_page_932_with_crlf_line_ends(self):
         for name in TEXTS:

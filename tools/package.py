@@ -9,16 +9,20 @@ The first prints the archive's path. The archive is reproducible: the same
 inputs give the same bytes (fixed order and permissions; every file's time is
 midnight of the release date in src/version.h) with the same zlib, whose
 deflate makes the compressed bytes (another zlib, such as zlib-ng, makes
-others from the same files). The second writes only the
-texts kept in release/ (tolvik.hs, readme.txt), exactly as the archive holds
-them, for the tests that read them in the host. The third writes one text
-as the host reads it (the build writes tolvik.as so).
+others from the same files). The second writes only the texts kept in
+release/ (the help file, the readme, the samples), exactly as the archive
+holds them, the Windows ones in OUTPUT-DIR and the Linux ones in
+OUTPUT-DIR/linux/, for the tests that read them in the host. The third
+writes one text as the Windows host reads it (the build writes tolvik.as so).
 
-Every text is kept in UTF-8 with LF line ends; in the archive it is
-Shift_JIS (code page 932) with CRLF line ends, as the host's tools read it:
-tolvik.as as the build writes it into the dist folder, the others converted
-here, with @VERSION@ and @DATE@ replaced by the release number and date from
-src/version.h.
+Every text is kept in UTF-8 with LF line ends, once for both systems; the
+archive holds it twice: Shift_JIS (code page 932) with CRLF line ends for
+Windows, as the host's Windows tools read it, and UTF-8 with LF in linux/,
+as the host's Linux distribution keeps its texts. @VERSION@ and @DATE@ become
+the release number and date from src/version.h; a line that begins with
+";[windows]" or ";[linux]" is that system's alone, kept without the mark in
+its text and left out of the other's (the samples' comments say how each
+system runs them).
 """
 import os
 import re
@@ -41,18 +45,37 @@ def source(path):
         return f.read()
 
 
-def for_the_host(text, version, date):
-    """A UTF-8 text of ours as the host's tools read it: Shift_JIS (code page
-    932), CRLF line ends, the version and date filled in."""
+def for_the_system(text, system, version, date):
+    """A UTF-8 text of ours as one system's user gets it (system: "windows"
+    or "linux"): the version and date filled in, the other system's lines
+    left out; for Windows in Shift_JIS (code page 932) with CRLF line ends,
+    for Linux in UTF-8 with LF."""
     text = text.decode("utf-8").replace("@VERSION@", version).replace("@DATE@", date)
-    return text.replace("\r\n", "\n").replace("\n", "\r\n").encode("cp932")
+    lines = []
+    for line in text.replace("\r\n", "\n").split("\n"):
+        mark = re.match(r";\[(windows|linux)\]", line)
+        if mark is None or mark.group(1) == system:
+            lines.append(line[mark.end():] if mark else line)
+    text = "\n".join(lines)
+    return text.replace("\n", "\r\n").encode("cp932") if system == "windows" else text.encode("utf-8")
 
 
-# The texts kept in release/ in UTF-8, converted for the archive.
-RELEASE_TEXTS = ("tolvik.hs", "readme.txt")
+def for_the_host(text, version, date):
+    """A UTF-8 text of ours as the host's Windows tools read it."""
+    return for_the_system(text, "windows", version, date)
+
+
+# The texts kept in release/ in UTF-8, as each system's user gets them: the
+# Windows ones at the archive's top, the Linux ones in linux/.
+WINDOWS_TEXTS = ("tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp", "samples/hsp2-sample.as")
+LINUX_TEXTS = ("tolvik.as", "tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp")
 
 # The CPUs of the Linux modules, as dist/linux/ holds them.
 LINUX_CPUS = ("x86_64", "aarch64", "armhf")
+
+# The almanac of each range and where dist/ holds its modules, the one that
+# answers today first.
+RANGES = (("lunarmonths_wide.h", "wide"), ("lunarmonths.h", ""))
 
 
 def range_folder(almanac):
@@ -66,26 +89,35 @@ def range_folder(almanac):
 def entries(dist, version, date):
     """(name in the archive, bytes) of every file, in the archive's order.
     Each module lies in the folder of its range, none at the top, so that a
-    script writer chooses by the years the folder's name gives; dist keeps
-    the build's layout (the wide modules in wide/)."""
-    modules = []
-    for almanac, built in (("lunarmonths_wide.h", "wide"), ("lunarmonths.h", "")):
-        for module in ("tolvik.dll", "tolvik64.dll"):
-            modules.append((f"{range_folder(almanac)}/{module}", source(os.path.join(dist, built, module))))
-        # The Linux modules, in a folder for each CPU, named as `uname -m`
-        # names it (armhf: 32-bit arm).
-        for cpu in LINUX_CPUS:
-            modules.append((f"{range_folder(almanac)}/linux/{cpu}/libtolvik.so",
-                            source(os.path.join(dist, "linux", cpu, built, "libtolvik.so"))))
+    script writer chooses by the years the folder's name gives; everything a
+    Linux user takes lies in linux/, the Linux modules in a folder for each
+    range and CPU; dist keeps the build's layout (the wide modules in wide/)."""
+    windows = [(f"{range_folder(almanac)}/{module}", source(os.path.join(dist, built, module)))
+               for almanac, built in RANGES for module in ("tolvik.dll", "tolvik64.dll")]
+    # The CPUs named as `uname -m` names them (armhf: 32-bit arm).
+    linux = [(f"linux/{range_folder(almanac)}/{cpu}/libtolvik.so",
+              source(os.path.join(dist, "linux", cpu, built, "libtolvik.so")))
+             for almanac, built in RANGES for cpu in LINUX_CPUS]
     return [
-        *modules,
-        ("linux/tolvik.as", source("release/tolvik.as")),  # as a Linux user includes it: UTF-8, LF
+        *windows,
         ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
-        *((name, for_the_host(source(f"release/{name}"), version, date)) for name in RELEASE_TEXTS),
-        ("LICENSE", for_the_host(source("LICENSE"), version, date)),
-        ("samples/hsp3-sample.hsp", for_the_host(source("release/samples/hsp3-sample.hsp"), version, date)),
-        ("samples/hsp2-sample.as", for_the_host(source("release/samples/hsp2-sample.as"), version, date)),
+        *((name, for_the_system(source(f"release/{name}"), "windows", version, date)) for name in WINDOWS_TEXTS),
+        ("LICENSE", for_the_system(source("LICENSE"), "windows", version, date)),
+        *((f"linux/{name}", for_the_system(source(f"release/{name}"), "linux", version, date)) for name in LINUX_TEXTS),
+        ("linux/LICENSE", for_the_system(source("LICENSE"), "linux", version, date)),
+        *linux,
     ]
+
+
+def write_texts(out, version, date):
+    """The texts of release/ as the archive holds them: the Windows ones in
+    out, the Linux ones in out/linux."""
+    for system, names, folder in (("windows", WINDOWS_TEXTS, out), ("linux", LINUX_TEXTS, os.path.join(out, "linux"))):
+        for name in names:
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(for_the_system(source(f"release/{name}"), system, version, date))
 
 
 def main():
@@ -97,9 +129,7 @@ def main():
             out.write(for_the_host(f.read(), version, date))
         return
     if sys.argv[1] == "--texts":
-        for name in RELEASE_TEXTS:
-            with open(os.path.join(sys.argv[2], name), "wb") as f:
-                f.write(for_the_host(source(f"release/{name}"), version, date))
+        write_texts(sys.argv[2], version, date)
         return
     dist, out = sys.argv[1], sys.argv[2]
     top = f"tolvik-{version}"
