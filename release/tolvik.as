@@ -29,6 +29,17 @@
 ;	マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの中にも
 ;	届くため)。
 ;
+;	スクリプトだけで答える形: HSP3Dish (ブラウザ、Android、iOS など。プラグインを
+;	読み込まない) では、tolvik.as はプラグインを使わず、広範囲版と同じ答えを
+;	HSP のスクリプトだけで返す (hsp3dish.as を先にインクルードしたスクリプトで)。
+;	ほかのランタイムでも、インクルードの前に
+;	  #define global tolvik_script
+;	と書けば、この形になる (DLL を横に置かない 1 つの exe、libtolvik.so のない
+;	Linux など)。表は tolvikdata.as にあるので、tolvik.as の横に置く。答えは
+;	広範囲版と同じ (1873～2100年、29～31 日の埋め草も)。表は tolvik.as を
+;	インクルードしたところで一度だけ作るので、スクリプトの初めのほうで
+;	インクルードする (そこを通らないと、最初の呼び出しがエラーで止まる)。
+;
 ;	しくみ: HSP 3.x は変数を新しい形式の記録で渡すので、tolvik.dll が読む古い
 ;	形式の記録 (オフセット 16 にバッファへのポインタ) をここで一度だけ作り、
 ;	tolvik.dll にはこのモジュールのバッファ tolvik_answer に書かせてから、名前を
@@ -38,6 +49,77 @@
 ;	ランタイムでも libtolvik.so に tolvik_answer そのものを渡す。
 #ifndef __tolvik__
 #define __tolvik__
+
+#ifdef _HSP3DISH
+#ifndef tolvik_script
+#define global tolvik_script
+#endif
+#endif
+
+#ifdef tolvik_script
+#module tolvik
+#include "tolvikdata.as"
+
+;	スクリプトだけで答える形。tolvik_start が、インクルードしたところで一度だけ
+;	次のものを用意する。呼び出しはどれも、表を 3 か所読むだけで答える。
+;	  tolvik_rows    tolvikdata.as の表 (1 か月 5 バイト)
+;	  tolvik_names   六曜の番号 0～5 の名前 (ランタイムの文字コード)
+;	  tolvik_answer  rokuyo が getroku から名前を受け取る変数
+#deffunc local tolvik_start
+	tolvik_fill
+	tolvik_utf8 = (hspstat & $20000) != 0
+	sdim tolvik_names, 8, 6
+	sdim tolvik_answer, 8
+	;	       番号  符号位置         Shift_JIS のバイト   名前
+	tolvik_name    0,  $5148, $52DD,   $90E6, $8F9F		; 先勝
+	tolvik_name    1,  $53CB, $5F15,   $9746, $88F8		; 友引
+	tolvik_name    2,  $5148, $8CA0,   $90E6, $9589		; 先負
+	tolvik_name    3,  $4ECF, $6EC5,   $95A7, $96C5		; 仏滅
+	tolvik_name    4,  $5927, $5B89,   $91E5, $88C0		; 大安
+	tolvik_name    5,  $8D64, $53E3,   $90D4, $8CFB		; 赤口
+	return
+
+;	tolvik_names(番号) に名前を入れる: UTF-8 のランタイムでは 2 文字の符号位置
+;	c1 c2 (どれも U+0800～U+FFFF なので 1 文字 3 バイト) から作った UTF-8 を、
+;	Shift_JIS のランタイムでは 2 文字のバイト s1 s2 を。システムの文字コードに
+;	左右されず、プラグインを使う形と同じバイトになる。
+#deffunc local tolvik_name int tolvik_code, int tolvik_c1, int tolvik_c2, int tolvik_s1, int tolvik_s2, local tolvik_bytes
+	sdim tolvik_bytes, 8
+	if tolvik_utf8 {
+		poke tolvik_bytes, 0, $E0 | (tolvik_c1 >> 12)
+		poke tolvik_bytes, 1, $80 | ((tolvik_c1 >> 6) & $3F)
+		poke tolvik_bytes, 2, $80 | (tolvik_c1 & $3F)
+		poke tolvik_bytes, 3, $E0 | (tolvik_c2 >> 12)
+		poke tolvik_bytes, 4, $80 | ((tolvik_c2 >> 6) & $3F)
+		poke tolvik_bytes, 5, $80 | (tolvik_c2 & $3F)
+	} else {
+		poke tolvik_bytes, 0, tolvik_s1 >> 8
+		poke tolvik_bytes, 1, tolvik_s1 & $FF
+		poke tolvik_bytes, 2, tolvik_s2 >> 8
+		poke tolvik_bytes, 3, tolvik_s2 & $FF
+	}
+	tolvik_names(tolvik_code) = tolvik_bytes
+	return
+
+;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入し、stat = 0。
+;	範囲外なら変数はそのままで stat = -1。tolvik_at はその月の 5 バイトの位置で、
+;	日がその月の 2 つの切れ目 (位置 +1 と +3 の文字コード - 58) のいくつ目まで
+;	来たかで、位置 +0、+2、+4 の数字を選ぶ (tolvikdata.as の初めを参照)。
+#deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
+	if (tolvik_year < tolvik_first_year) | (tolvik_year > tolvik_last_year) | (tolvik_month < 1) | (tolvik_month > 12) | (tolvik_day < 1) | (tolvik_day > 31) : return -1
+	tolvik_at = (tolvik_year - tolvik_first_year) * 60 + tolvik_month * 5 - 5
+	tolvik_text = tolvik_names((peek(tolvik_rows, tolvik_at + 2 * ((peek(tolvik_rows, tolvik_at + 1) <= tolvik_day + 58) + (peek(tolvik_rows, tolvik_at + 3) <= tolvik_day + 58))) + tolvik_day) \ 6)
+	return 0
+
+;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
+#defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
+	getroku tolvik_answer, tolvik_year, tolvik_month, tolvik_day
+	if stat : return ""
+	return tolvik_answer
+
+#global
+	tolvik_start@tolvik
+#else
 
 ;	モジュールのファイル名。スクリプトがインクルードの前に
 ;	  #define global tolvik_so "/home/pi/hsp/lib/libtolvik.so"
@@ -160,4 +242,5 @@
 
 #global
 
+#endif
 #endif

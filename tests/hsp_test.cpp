@@ -24,6 +24,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iostream>
 #include <map>
@@ -43,8 +44,15 @@ namespace {
 constexpr int skipped = 77;
 
 fs::path dist_dir, source_dir, stand_in_dir, hsprun;
-bool x64 = false;       // the 64-bit runtime
-std::string linux_cpu;  // the Linux runtime's CPU, or empty for Windows
+bool x64 = false;          // the 64-bit runtime
+std::string linux_cpu;     // the Linux runtime's CPU, or empty for Windows
+bool script_form = false;  // tolvik.as answering in script alone, with no module
+
+// Where a script's `mes` reaches hsprun's stdout: in the console runtimes and
+// the emscripten core it does; in HSP3Dish for Linux it draws in the window
+// and `logmes` prints; in the browser runtime a line reaches the runner
+// through the page's console (exec runs JavaScript there).
+enum class printing { mes, logmes, console_log };
 
 // A way to build and run a script, as a script writer has it.
 struct setup {
@@ -54,7 +62,10 @@ struct setup {
     int code_page;        // the ANSI code page it gives
     bool utf8_runtime;    // strings are UTF-8 at run time
     bool utf8_source;     // the script is written in UTF-8
-    bool on_linux = false;  // the Linux runtime: a UTF-8 script with LF, as a Linux user writes it
+    bool on_linux = false;  // the Linux compiler: a UTF-8 script with LF, as a Linux user writes it
+    bool dish = false;      // HSP3Dish: the script includes hsp3dish.as first
+    printing prints = printing::mes;
+    const char* env = "";   // for hsprun
 };
 
 const std::vector<setup> setups_32 = {
@@ -73,12 +84,27 @@ const std::vector<setup> setups_64 = {
     {"Shift_JIS script, 64-bit runtime, memory above 4 GiB", "--x64 --high", "ja_JP.UTF-8", 932, true, false},
 };
 // The Linux runtime keeps strings in UTF-8 and reads a UTF-8 script (hspcmp
-// -i); it has no ANSI code page (0).
+// -i); it has no ANSI code page (0). One for each CPU.
+const std::vector<setup> setups_linux_cpus = {
+    {"UTF-8 script, Linux runtime, x86_64", "--linux --arch x86_64 --utf8-source", "C.UTF-8", 0, true, true, true},
+    {"UTF-8 script, Linux runtime, aarch64", "--linux --arch aarch64 --utf8-source", "C.UTF-8", 0, true, true, true},
+    {"UTF-8 script, Linux runtime, armhf", "--linux --arch armhf --utf8-source", "C.UTF-8", 0, true, true, true},
+};
 std::vector<setup> setups_linux(const std::string& cpu) {
-    static std::string flag;  // the setup holds its text
-    flag = "--linux --arch " + cpu + " --utf8-source";
-    return {{"UTF-8 script, Linux runtime", flag.c_str(), "C.UTF-8", 0, true, true, true}};
+    for (const setup& how : setups_linux_cpus)
+        if (std::string(how.flag).find(" " + cpu + " ") != std::string::npos) return {how};
+    return {};
 }
+// HSP3Dish, where no plug-in serves and tolvik.as answers in script alone:
+// for Linux (a window of a virtual X server), the browser build's core under
+// node, and the browser runtime in headless Chromium, whose commands a frame
+// are raised for the sweeps (the default is timed by scripts/bench).
+const std::vector<setup> setups_dish = {
+    {"HSP3Dish for Linux", "--dish --utf8-source", "C.UTF-8", 0, true, true, true, true, printing::logmes},
+    {"HSP3Dish's emscripten core", "--wasm --utf8-source", "C.UTF-8", 0, true, true, true, true, printing::mes},
+    {"HSP3Dish in the browser", "--web --utf8-source", "C.UTF-8", 0, true, true, true, true, printing::console_log,
+     "HSP_LIMIT_STEP=100000000"},
+};
 std::vector<setup> setups;  // the runtimes this run tests
 
 std::string read_file(const fs::path& path) {
@@ -137,12 +163,51 @@ std::string without_console_include(std::string script) {
     return script;
 }
 
-// A script (UTF-8) as the setup reads it: a UTF-8 script begins with
+// line without its comment (from a ; outside a string).
+std::string without_comment(const std::string& line) {
+    bool in_string = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '"') in_string = !in_string;
+        if (line[i] == ';' && !in_string) return line.substr(0, i);
+    }
+    return line;
+}
+
+// The script with each line `mes EXPR` made to print as the setup prints
+// (EXPR holds no quote of JavaScript's).
+std::string printed_as(const setup& how, const std::string& script) {
+    if (how.prints == printing::mes) return script;
+    std::string out;
+    for (const std::string& whole : lines_of(script)) {
+        const std::string line = without_comment(whole);
+        const std::size_t at = line.find_first_not_of(" \t");
+        if (at == std::string::npos || line.compare(at, 4, "mes ") != 0) {
+            out += whole + "\n";
+        } else if (how.prints == printing::logmes) {
+            out += line.substr(0, at) + "logmes " + line.substr(at + 4) + "\n";
+        } else {
+            out += line.substr(0, at) + "exec \"console.log('OUT \" + (" + line.substr(at + 4) + ") + \"')\"\n";
+        }
+    }
+    return out;
+}
+
+// A script (UTF-8) in the bytes the setup reads: a UTF-8 script begins with
 // "#cmpopt utf8 1", as the host asks; else it is in Shift_JIS. CRLF line
 // ends either way, as the host's editor writes them. On Linux: UTF-8 with LF.
-std::string script_for(const setup& how, const std::string& utf8_script) {
+std::string in_setups_bytes(const setup& how, const std::string& utf8_script) {
     if (how.on_linux) return without_console_include(utf8_script);
     return with_crlf(how.utf8_source ? "#cmpopt utf8 1\n" + utf8_script : convert(utf8_script, "UTF-8", "CP932"));
+}
+
+// The script as the setup reads it. In a run of the script form it asks for
+// that form first, as a script writer does: with the one line before
+// everything else, or in HSP3Dish by including hsp3dish.as first, as
+// HSP3Dish scripts do.
+std::string script_for(const setup& how, const std::string& script) {
+    if (!script_form) return in_setups_bytes(how, script);
+    if (how.dish) return in_setups_bytes(how, "#include \"hsp3dish.as\"\n" + printed_as(how, script));
+    return in_setups_bytes(how, "#define global tolvik_script\n" + script);
 }
 
 struct run_result {
@@ -158,7 +223,7 @@ run_result run(const setup& how, const std::string& script, const std::vector<fs
     char pattern[] = "/tmp/hsp_test.XXXXXX";
     const fs::path dir = mkdtemp(pattern);
     write_file(dir / "test.hsp", script);
-    std::string command = "cd '" + dir.string() + "' && " + env + " HSPRUN_LANG=" + how.locale + " '" + hsprun.string() + "' " +
+    std::string command = "cd '" + dir.string() + "' && " + env + " " + how.env + " HSPRUN_LANG=" + how.locale + " '" + hsprun.string() + "' " +
                           how.flag + " test.hsp";
     for (const fs::path& file : files) command += " '" + file.string() + "'";
     command += " >out 2>err </dev/null";
@@ -171,12 +236,16 @@ run_result run(const setup& how, const std::string& script, const std::vector<fs
     return result;
 }
 
-// Runs the script in every setup at once; the results in the order of setups.
-std::vector<run_result> run_everywhere(const std::string& utf8_script, const std::vector<fs::path>& files) {
+// The files a script folder holds in a setup.
+using folder = std::function<std::vector<fs::path>(const setup&)>;
+
+// Runs the script in every setup at once, each beside the files its folder
+// holds; the results in the order of setups.
+std::vector<run_result> run_everywhere(const std::string& utf8_script, const folder& files) {
     std::vector<std::future<run_result>> runs;
     for (const setup& how : setups)
         runs.push_back(std::async(std::launch::async, [&how, &utf8_script, &files] {
-            return run(how, script_for(how, utf8_script), files);
+            return run(how, script_for(how, utf8_script), files(how));
         }));
     std::vector<run_result> results;
     for (auto& r : runs) results.push_back(r.get());
@@ -234,14 +303,19 @@ fs::path module_dir() {
 [[maybe_unused]] fs::path module_path() {
     return module_dir() / (!linux_cpu.empty() ? "libtolvik.so" : x64 ? "tolvik64.dll" : "tolvik.dll");
 }
-// The include file as the runtime's user has it: Shift_JIS with CRLF on
-// Windows, UTF-8 with LF on Linux.
-fs::path include_path() { return linux_cpu.empty() ? dist_dir / "tolvik.as" : dist_dir / "linux" / "tolvik.as"; }
+// The include file (or its script form's table, tolvikdata.as) as the
+// runtime's user has it: Shift_JIS with CRLF on Windows, UTF-8 with LF where
+// the Linux compiler compiles (Linux, HSP3Dish).
+fs::path include_path(const setup& how, const char* name = "tolvik.as") {
+    return how.on_linux ? dist_dir / "linux" / name : dist_dir / name;
+}
 // What a script folder holds: both modules, each runtime using its own, and
-// the include file; on Linux libtolvik.so and the include file.
-std::vector<fs::path> script_folder() {
-    if (!linux_cpu.empty()) return {module_path(), include_path()};
-    return {module_dir() / "tolvik.dll", module_dir() / "tolvik64.dll", include_path()};
+// the include file; on Linux libtolvik.so and the include file. For the
+// script form the include file and its table, and no module.
+std::vector<fs::path> script_folder(const setup& how) {
+    if (script_form) return {include_path(how), include_path(how, "tolvikdata.as")};
+    if (how.on_linux) return {module_path(), include_path(how)};
+    return {module_dir() / "tolvik.dll", module_dir() / "tolvik64.dll", include_path(how)};
 }
 
 #define EXPECT_RAN_CLEANLY(r, how)                                                             \
@@ -254,7 +328,7 @@ std::vector<fs::path> script_folder() {
 // with getroku and with rokuyo(), against the almanac; years the module does
 // not answer are out of range at every position.
 TEST(Host, AnswersEveryPositionThroughTheIncludeFileInEverySetup) {
-    const std::vector<run_result> results = run_everywhere(script("positions.hsp"), script_folder());
+    const std::vector<run_result> results = run_everywhere(script("positions.hsp"), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const setup& how = setups[i];
         const run_result& r = results[i];
@@ -273,18 +347,24 @@ TEST(Host, AnswersEveryPositionThroughTheIncludeFileInEverySetup) {
     }
 }
 
-#if !defined(TOLVIK_WIDE)
 std::string code(int y, int m, int d) { return std::to_string(almanac::expected_code(y, m, d)); }
 
 // The output of a run, in UTF-8 whatever the runtime.
-std::string output_in_utf8(const setup& how, const run_result& r) {
+[[maybe_unused]] std::string output_in_utf8(const setup& how, const run_result& r) {
     return how.utf8_runtime ? r.out : convert(r.out, "CP932", "UTF-8");
+}
+
+// tests/hsp/variables.hsp for the range under test: the years just outside it
+// defined before the script, as t_year_before and t_year_after.
+std::string variables_script() {
+    return "#const global t_year_before " + std::to_string(first_year - 1) + "\n#const global t_year_after " +
+           std::to_string(last_year + 1) + "\n" + script("variables.hsp");
 }
 
 // tests/hsp/variables.hsp: a variable not yet a string becomes one, an array
 // element takes the name, and out of range leaves every variable as it was.
 TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
-    const std::vector<run_result> results = run_everywhere(script("variables.hsp"), script_folder());
+    const std::vector<run_result> results = run_everywhere(variables_script(), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const setup& how = setups[i];
         const std::string bytes = how.utf8_runtime ? "6" : "4";
@@ -295,10 +375,12 @@ TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
             "an array element: stat 0, |one|" + code(2000, 1, 2) + "|three, 4 elements",
             "a longer text: stat 0, " + code(2000, 1, 3) + ", " + bytes + " bytes",
         };
-        for (const char* date : {"1993 12 31", "2021 1 1", "2000 0 1", "2000 13 1", "2000 1 0", "2000 1 32", "-1 -1 -1",
-                                 "-2147483648 1 1", "2000 2147483647 1", "2000 1 -2147483648"})
-            expected.push_back(std::string("out of range ") + date + ": stat -1, kept, [], stat -1");
-        expected.push_back(std::string("the fallback name in UTF-8: ") + (how.utf8_runtime ? "6" : "?"));
+        for (const std::string& date : {std::to_string(first_year - 1) + " 12 31", std::to_string(last_year + 1) + " 1 1",
+                                        std::string("2000 0 1"), std::string("2000 13 1"), std::string("2000 1 0"),
+                                        std::string("2000 1 32"), std::string("-1 -1 -1"), std::string("-2147483648 1 1"),
+                                        std::string("2000 2147483647 1"), std::string("2000 1 -2147483648")})
+            expected.push_back("out of range " + date + ": stat -1, kept, [], stat -1");
+        if (!script_form) expected.push_back(std::string("the fallback name in UTF-8: ") + (how.utf8_runtime ? "6" : "?"));
         expected.push_back("rokuyo sets stat: 0, " + code(2000, 1, 1));
         expected.push_back("in an expression: " + code(2000, 1, 1) + ", " + std::to_string(2 + std::stoi(bytes)));
         EXPECT_RAN_CLEANLY(results[i], how);
@@ -342,7 +424,8 @@ std::vector<planting> plantings() {
 }
 
 // A script that plants the names, then asks getroku and rokuyo() for the
-// days 2000-01-01 to 06 (all six names) and 1993-12-31 (out of range):
+// days 2000-01-01 to 06 (all six names) and 31 December of the year before
+// the range (out of range):
 // "answers MARKS" (two marks a date, as in positions.hsp), then its
 // variables, if it set any, as "variables TEXT".
 std::string names_script(const planting& p) {
@@ -354,7 +437,7 @@ std::string names_script(const planting& p) {
            "\tt_answers = \"answers \"\n"
            "\tdim t_dates, 3, 7\n"
            "\trepeat 6 : t_dates(0, cnt) = 2000, 1, cnt + 1 : loop\n"
-           "\tt_dates(0, 6) = 1993, 12, 31\n"
+           "\tt_dates(0, 6) = " + std::to_string(first_year - 1) + ", 12, 31\n"
            "\trepeat 7\n"
            "\t\tt_s = \"kept\"\n"
            "\t\tgetroku t_s, t_dates(0, cnt), t_dates(1, cnt), t_dates(2, cnt)\n"
@@ -386,7 +469,7 @@ TEST(Host, TakesNoNameFromTheScript) {
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {
-        const std::vector<run_result> results = run_everywhere(names_script(p), script_folder());
+        const std::vector<run_result> results = run_everywhere(names_script(p), script_folder);
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
@@ -397,45 +480,51 @@ TEST(Host, TakesNoNameFromTheScript) {
     }
 }
 
-// Every name in tolvik.as's code (its comments and strings aside) is its own
-// (getroku, rokuyo, or one that begins with tolvik after any underscores)
-// or the host's, so TakesNoNameFromTheScript's table covers every other.
+// Every name in tolvik.as's code and its script form's table (comments and
+// strings aside) is its own (getroku, rokuyo, or one that begins with tolvik
+// after any underscores) or the host's, so TakesNoNameFromTheScript's table
+// covers every other.
 TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
-    static const std::set<std::string> hosts = {
-        "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
-        "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
-        "ifdef", "_hsplinux"};
-    const std::string bytes = read_file(include_path());
-    const std::string text = linux_cpu.empty() ? convert(bytes, "CP932", "UTF-8") : bytes;
-    std::set<std::string> strangers;
-    for (std::string line : lines_of(text)) {
-        for (std::size_t q; (q = line.find('"')) != std::string::npos;) {  // strings out
-            const std::size_t close = line.find('"', q + 1);
-            line.erase(q, close == std::string::npos ? std::string::npos : close - q + 1);
+    for (const char* file : {"tolvik.as", "tolvikdata.as"}) {
+        static const std::set<std::string> hosts = {
+            "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
+            "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
+            "ifdef", "_hsplinux", "_HSP3DISH", "const", "include"};
+        const std::string bytes = read_file(include_path(setups[0], file));
+        const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
+        std::set<std::string> strangers;
+        for (std::string line : lines_of(text)) {
+            for (std::size_t q; (q = line.find('"')) != std::string::npos;) {  // strings out
+                const std::size_t close = line.find('"', q + 1);
+                line.erase(q, close == std::string::npos ? std::string::npos : close - q + 1);
+            }
+            line = line.substr(0, line.find(';'));  // the comment out
+            for (std::size_t at = 0; at < line.size();) {
+                const auto word_char = [&line](std::size_t i) { return std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_'; };
+                if (!word_char(at)) { ++at; continue; }
+                std::size_t end = at;
+                while (end < line.size() && word_char(end)) ++end;
+                const std::string word = line.substr(at, end - at);
+                const bool number = std::isdigit(static_cast<unsigned char>(word[0])) || (at > 0 && line[at - 1] == '$');
+                const std::string bare = word.substr(word.find_first_not_of('_') == std::string::npos ? 0 : word.find_first_not_of('_'));
+                if (!number && !hosts.count(word) && word != "getroku" && word != "rokuyo" && bare.rfind("tolvik", 0) != 0)
+                    strangers.insert(word);
+                at = end;
+            }
         }
-        line = line.substr(0, line.find(';'));  // the comment out
-        for (std::size_t at = 0; at < line.size();) {
-            const auto word_char = [&line](std::size_t i) { return std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_'; };
-            if (!word_char(at)) { ++at; continue; }
-            std::size_t end = at;
-            while (end < line.size() && word_char(end)) ++end;
-            const std::string word = line.substr(at, end - at);
-            const bool number = std::isdigit(static_cast<unsigned char>(word[0])) || (at > 0 && line[at - 1] == '$');
-            const std::string bare = word.substr(word.find_first_not_of('_') == std::string::npos ? 0 : word.find_first_not_of('_'));
-            if (!number && !hosts.count(word) && word != "getroku" && word != "rokuyo" && bare.rfind("tolvik", 0) != 0)
-                strangers.insert(word);
-            at = end;
-        }
+        EXPECT_EQ(strangers, std::set<std::string>{}) << file;
     }
-    EXPECT_EQ(strangers, std::set<std::string>{});
 }
 
+#if !defined(TOLVIK_WIDE)
 // tests/hsp/onebyte.hsp, with a stand-in module that answers with a name,
 // then with one byte: the byte is the answer, not the name before it.
 TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
     const fs::path stand_in = stand_in_dir / "onebyte" / module_path().filename();
     ASSERT_TRUE(fs::exists(stand_in)) << stand_in;
-    const std::vector<run_result> results = run_everywhere(script("onebyte.hsp"), {stand_in, include_path()});
+    const std::vector<run_result> results = run_everywhere(script("onebyte.hsp"), [&stand_in](const setup& how) {
+        return std::vector<fs::path>{stand_in, include_path(how)};
+    });
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const std::vector<std::string> expected = {"a name: 不明", "one byte after it: x", "rokuyo, a name: 不明",
                                                    "rokuyo, one byte after it: x"};
@@ -462,7 +551,7 @@ TEST(Host, AModuleNamedBeforeTheIncludeAnswersFromItsFolder) {
                              "\tend 0\n";
     ASSERT_EQ(almanac::expected_code(2000, 1, 1), 4);
     ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
-    const std::vector<run_result> results = run_everywhere(text, {include_path()});
+    const std::vector<run_result> results = run_everywhere(text, [](const setup& how) { return std::vector<fs::path>{include_path(how)}; });
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         EXPECT_EQ(lines_of(results[i].out), std::vector<std::string>{"0 1 1"}) << setups[i].name << "\n" << path;
@@ -502,7 +591,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     // A run across midnight sees one of the two days.
     const std::vector<std::string> before = promised_on(today_in_japanese());
     ASSERT_GE(before.size(), 3u);
-    const std::vector<run_result> results = run_everywhere(sample, script_folder());
+    const std::vector<run_result> results = run_everywhere(sample, script_folder);
     const std::vector<std::string> after = promised_on(today_in_japanese());
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
@@ -558,7 +647,7 @@ void CallsWithWhatTheModuleCannotWriteThroughStopInTheModule::TestBody() {
     const std::vector<fault_case> cases = x64 ? std::vector<fault_case>{{"fault64.hsp", true}}
                                               : std::vector<fault_case>{{"fault.hsp", false}, {"fault25.hsp", true}};
     for (const fault_case& c : cases) {
-        const std::vector<run_result> results = run_everywhere(script(c.script), {module_path()});
+        const std::vector<run_result> results = run_everywhere(script(c.script), [](const setup&) { return std::vector<fs::path>{module_path()}; });
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             const std::string where = std::string(c.script) + ", " + setups[i].name;
@@ -601,7 +690,7 @@ public:
     void TestBody() override {
         const std::string text = "#include \"tolvik.as\"\n\tmes \"before\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n"
                                  "\tmes \"after\"\n\tend 0\n";
-        const run_result r = run(setups[0], script_for(setups[0], text), {include_path()});
+        const run_result r = run(setups[0], script_for(setups[0], text), {include_path(setups[0])});
         EXPECT_EQ(r.status, 255) << r.out;
         const std::vector<std::string> lines = lines_of(r.out);
         EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -721,6 +810,31 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
 }
 #endif
 
+#if defined(TOLVIK_WIDE)
+// The script form answers, with no module in the script's folder, where the
+// script asks for it with the line before the include, and in HSP3Dish,
+// whose scripts include hsp3dish.as first, without asking; a script in any
+// other runtime that does not ask still calls the module, and without one
+// stops at the call.
+class TheScriptFormIsChosenByItsLineOrByHSP3Dish : public testing::Test {
+public:
+    void TestBody() override {
+        const std::string text = "#include \"tolvik.as\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n"
+                                 "\tmes \"\" + stat + \" \" + (rokuyo(2000, 1, 2) = \"赤口\")\n\tend 0\n";
+        ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
+        const std::vector<run_result> asked = run_everywhere(text, script_folder);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(asked[i], setups[i]);
+            EXPECT_EQ(lines_of(asked[i].out), std::vector<std::string>{"0 1"}) << setups[i].name;
+            if (setups[i].dish) continue;
+            const run_result plain = run(setups[i], in_setups_bytes(setups[i], text), script_folder(setups[i]));
+            EXPECT_NE(plain.status, 0) << setups[i].name;
+            EXPECT_EQ(plain.out.find("0 1"), std::string::npos) << setups[i].name << "\n" << plain.out;
+        }
+    }
+};
+#endif
+
 // Says of each case GoogleTest skips, on a line of its own as every skip of
 // the suite does ("NAME: skipped: WHY", which scripts/test gathers after
 // CTest's summary), so that no skip hides behind the program's pass.
@@ -776,21 +890,34 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const std::string program = fs::path(argv[0]).filename().string();
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "--linux" && argc == 6) {
-        linux_cpu = argv[2];
+    std::string group;  // of the script form: windows, linux or dish
+    if ((mode == "--linux" || mode == "--script") && argc == 6) {
+        (mode == "--linux" ? linux_cpu : group) = argv[2];
         ++argv;
         --argc;
     }
-    if (argc != 5 || (mode != "--x32" && mode != "--x64" && linux_cpu.empty())) {
-        std::cerr << "usage: hsp_test --x32|--x64|--linux CPU DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]\n";
+    script_form = !group.empty();
+    const bool known = mode == "--x32" || mode == "--x64" || setups_linux(linux_cpu).size() == 1 || group == "windows" ||
+                       group == "linux" || group == "dish";
+    if (argc != 5 || !known) {
+        std::cerr << "usage: hsp_test --x32|--x64|--linux CPU|--script windows|linux|dish DIST-DIR SOURCE-DIR TESTS-DIR "
+                     "[GoogleTest flags]\n";
         return 2;
     }
     x64 = mode == "--x64";
-    setups = !linux_cpu.empty() ? setups_linux(linux_cpu) : x64 ? setups_64 : setups_32;
+    if (script_form) {
+        setups = group == "dish" ? setups_dish : group == "linux" ? setups_linux_cpus : setups_32;
+        if (group == "windows") setups.insert(setups.end(), setups_64.begin(), setups_64.end());
+    } else {
+        setups = !linux_cpu.empty() ? setups_linux(linux_cpu) : x64 ? setups_64 : setups_32;
+    }
     dist_dir = fs::absolute(argv[2]);
     source_dir = fs::absolute(argv[3]);
     stand_in_dir = fs::absolute(argv[4]);
-    const std::string name = program + (!linux_cpu.empty() ? " (Linux runtime, " + linux_cpu + ")" : x64 ? " (64-bit runtime)" : "");
+    const std::string name = program + (script_form                ? " (script form, " + group + " runtimes)"
+                                        : !linux_cpu.empty() ? " (Linux runtime, " + linux_cpu + ")"
+                                        : x64                ? " (64-bit runtime)"
+                                                             : "");
     const char* host = std::getenv("TOLVIK_HSP3_HOST_SOURCE");
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");
@@ -802,13 +929,27 @@ int main(int argc, char** argv) {
     // The host's build script builds the 64-bit and the Linux runtimes where
     // it can; where it cannot, what it said is the reason of the skip.
     std::string missing;
-    if (x64) missing = host_missing(host_dir, "", {"run/hsp3cl64.exe", "run/hsp3cl64_high.exe"});
+    if (x64 || group == "windows") missing = host_missing(host_dir, "", {"run/hsp3cl64.exe", "run/hsp3cl64_high.exe"});
     if (!linux_cpu.empty()) missing = host_missing(host_dir, "--linux", {"linux/hspcmp", "linux/" + linux_cpu + "/hsp3cl"});
+    if (group == "linux")
+        missing = host_missing(host_dir, "--linux", {"linux/hspcmp", "linux/x86_64/hsp3cl", "linux/aarch64/hsp3cl", "linux/armhf/hsp3cl"});
+    // HSP3Dish's three builds, and a Chromium to run the browser one in.
+    if (group == "dish") missing = host_missing(host_dir, "--dish", {"linux/dish/hsp3dish"});
+    if (group == "dish" && missing.empty()) missing = host_missing(host_dir, "--wasm", {"wasm/hsp3cl.js"});
+    if (group == "dish" && missing.empty()) missing = host_missing(host_dir, "--web", {"web/hsp3dish.js"});
+    if (group == "dish" && missing.empty() && std::system("command -v \"${CHROMIUM:-chromium}\" >/dev/null") != 0)
+        missing = "no Chromium to run HSP3Dish's browser runtime in (Debian's chromium; CHROMIUM names another)";
     if (!missing.empty()) {
         std::cout << name << ": skipped: " << missing << "\n";
         return skipped;
     }
-#if !defined(TOLVIK_WIDE)
+#if defined(TOLVIK_WIDE)
+    // The cases of the script form alone.
+    if (script_form) {
+        testing::RegisterTest("Host", "TheScriptFormIsChosenByItsLineOrByHSP3Dish", nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> testing::Test* { return new TheScriptFormIsChosenByItsLineOrByHSP3Dish; });
+    }
+#else
     // The cases that apply to some runtimes only.
     if (!x64)
         testing::RegisterTest("Host", "HelpFileReadsInTheHostsOwnReader", nullptr, nullptr, __FILE__, __LINE__,
