@@ -2,12 +2,16 @@
 // compiled by the host's own compiler and run in its console runtimes under
 // Wine, or in its Linux runtime (hsp3-host's hsprun), in each setup a script
 // writer uses.
-// Usage: hsp_test --x32|--x64|--linux CPU DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]
+// Usage: hsp_test --x32|--x64|--linux CPU|--script GROUP DIST-DIR SOURCE-DIR TESTS-DIR [GoogleTest flags]
 // --x32: the Shift_JIS and UTF-8 runtimes (32-bit, tolvik.dll); --x64: the
 // 64-bit runtime (tolvik64.dll); --linux CPU: the Linux runtime on x86_64,
 // aarch64 or armhf (the last two under qemu-user), with libtolvik.so and the
-// include file as a Linux user has them (UTF-8, LF). TESTS-DIR: the build's
-// tests/ of that CPU, which holds the stand-in module (onebyte/).
+// include file as a Linux user has them (UTF-8, LF). --script GROUP (the
+// wide build, hsp_test_wide): tolvik.as answering in script alone, with its
+// table and no module, in the Windows runtimes (windows: the 32-bit and the
+// 64-bit setups), the Linux runtime on each CPU (linux), or HSP3Dish for
+// Linux, its emscripten core and its browser runtime (dish). TESTS-DIR: the
+// build's tests/ of that CPU, which holds the stand-in module (onebyte/).
 // The host is found at $TOLVIK_HSP3_HOST_SOURCE, else ../shared/hsp3-host beside the
 // source; without it the program says so in one line and exits with 77,
 // which CTest reports as skipped.
@@ -284,9 +288,10 @@ const fs::path& shipped_texts() {
 }
 
 // A shipped text of release/ (as "samples/hsp3-sample.hsp" names it) as this
-// run's user has it: the Linux one on Linux, else the Windows one; in UTF-8.
+// run's user has it: the Linux one where the Linux compiler compiles (Linux,
+// HSP3Dish), else the Windows one; in UTF-8.
 [[maybe_unused]] std::string shipped(const std::string& name) {
-    if (!linux_cpu.empty()) return read_file(shipped_texts() / "linux" / name);
+    if (!linux_cpu.empty() || setups[0].on_linux) return read_file(shipped_texts() / "linux" / name);
     return convert(read_file(shipped_texts() / name), "CP932", "UTF-8");
 }
 // Where the modules of the range lie in dist/: dist/ or dist/wide/, and for
@@ -833,6 +838,34 @@ public:
         }
     }
 };
+
+// release/samples/dish-sample.hsp as shipped (the UTF-8 one), in HSP3Dish
+// for Linux and in the browser runtime, the two with a window (`mes` draws
+// there, which is why it prints nothing; the emscripten core has no drawing
+// commands): it compiles, draws this month's calendar with no error and
+// waits, as an HSP3Dish program does, until hsprun's time is up (124). The
+// browser's screenshot is kept as dish-sample.png in the folder the test
+// runs in, to be looked at: each day's number and its rokuyo.
+class TheDishSampleDrawsTheMonth : public testing::Test {
+public:
+    void TestBody() override {
+        const std::string sample = shipped("samples/dish-sample.hsp");
+        const fs::path shot = fs::absolute("dish-sample.png");
+        fs::remove(shot);
+        for (const setup& how : setups) {
+            if (how.prints == printing::mes) continue;
+            const std::string env = "HSPRUN_TIMEOUT=6 DISHWEB_SHOT='" + shot.string() + "'";
+            const run_result r = run(how, in_setups_bytes(how, sample), script_folder(how), env);
+            EXPECT_EQ(r.status, 124) << how.name << "\n" << r.out << r.err;
+            EXPECT_EQ(r.out.find("#Error"), std::string::npos) << how.name << "\n" << r.out;
+            EXPECT_EQ(compiler_warnings(r), "") << how.name;
+        }
+        // A page with the calendar drawn, not an empty canvas (a few KB).
+        ASSERT_TRUE(fs::exists(shot));
+        EXPECT_GT(fs::file_size(shot), 20000u) << shot;
+        std::cout << "the browser runtime's screenshot of the sample: " << shot.string() << "\n";
+    }
+};
 #endif
 
 // Says of each case GoogleTest skips, on a line of its own as every skip of
@@ -948,6 +981,10 @@ int main(int argc, char** argv) {
     if (script_form) {
         testing::RegisterTest("Host", "TheScriptFormIsChosenByItsLineOrByHSP3Dish", nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new TheScriptFormIsChosenByItsLineOrByHSP3Dish; });
+    }
+    if (group == "dish") {
+        testing::RegisterTest("Host", "TheDishSampleDrawsTheMonth", nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> testing::Test* { return new TheDishSampleDrawsTheMonth; });
     }
 #else
     // The cases that apply to some runtimes only.

@@ -40,18 +40,22 @@ MODULES = {**WINDOWS_MODULES, **LINUX_MODULES}
 # The texts a Windows user reads, in code page 932 with CRLF.
 TEXTS = [
     "tolvik.as",
+    "tolvikdata.as",
     "tolvik.hs",
     "readme.txt",
     "samples/hsp3-sample.hsp",
+    "samples/dish-sample.hsp",
     "samples/hsp2-sample.as",
     "LICENSE",
 ]
 # What a Linux user takes, all in linux/: the texts in UTF-8 with LF.
 LINUX_TEXTS = [
     "linux/tolvik.as",
+    "linux/tolvikdata.as",
     "linux/tolvik.hs",
     "linux/readme.txt",
     "linux/samples/hsp3-sample.hsp",
+    "linux/samples/dish-sample.hsp",
     "linux/LICENSE",
 ]
 LISTING = [*WINDOWS_MODULES, *TEXTS, *LINUX_TEXTS, *LINUX_MODULES]
@@ -90,12 +94,13 @@ class Archive(unittest.TestCase):
             with open(os.path.join(DIST, built), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)
 
-    def test_linux_include_file_is_the_kept_one(self):
-        with open(os.path.join(ROOT, "release", "tolvik.as"), "rb") as f:
-            kept = f.read()
-        self.assertEqual(self.read("linux/tolvik.as"), kept)
-        kept.decode("utf-8")
-        self.assertNotIn(b"\r", kept)
+    def test_include_files_are_the_kept_ones_and_the_built_ones(self):
+        # On Linux as kept (UTF-8, LF); for Windows as the build wrote them into dist.
+        for name in ("tolvik.as", "tolvikdata.as"):
+            with open(os.path.join(ROOT, "release", name), "rb") as f:
+                self.assertEqual(self.read(f"linux/{name}"), f.read(), name)
+            with open(os.path.join(DIST, name), "rb") as f:
+                self.assertEqual(self.read(name), f.read(), name)
 
     def test_linux_texts_are_utf8_with_lf_and_say_what_linux_needs(self):
         for name in LINUX_TEXTS:

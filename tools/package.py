@@ -67,8 +67,9 @@ def for_the_host(text, version, date):
 
 # The texts kept in release/ in UTF-8, as each system's user gets them: the
 # Windows ones at the archive's top, the Linux ones in linux/.
-WINDOWS_TEXTS = ("tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp", "samples/hsp2-sample.as")
-LINUX_TEXTS = ("tolvik.as", "tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp")
+WINDOWS_TEXTS = ("tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp", "samples/dish-sample.hsp", "samples/hsp2-sample.as")
+LINUX_TEXTS = ("tolvik.as", "tolvikdata.as", "tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp",
+               "samples/dish-sample.hsp")
 
 # The CPUs of the Linux modules, as dist/linux/ holds them.
 LINUX_CPUS = ("x86_64", "aarch64", "armhf")
@@ -101,6 +102,7 @@ def entries(dist, version, date):
     return [
         *windows,
         ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
+        ("tolvikdata.as", source(os.path.join(dist, "tolvikdata.as"))),  # its script form's table, likewise
         *((name, for_the_system(source(f"release/{name}"), "windows", version, date)) for name in WINDOWS_TEXTS),
         ("LICENSE", for_the_system(source("LICENSE"), "windows", version, date)),
         *((f"linux/{name}", for_the_system(source(f"release/{name}"), "linux", version, date)) for name in LINUX_TEXTS),
