@@ -20,11 +20,7 @@
 
 #include "hspdllh4.h"
 #include "raw_lookup.h"
-#if defined(TOLVIK_WIDE)
-#include "lunarmonths_wide.h"
-#else
-#include "lunarmonths.h"
-#endif
+#include "range.h"
 #include "target.h"
 
 namespace {

@@ -1,9 +1,11 @@
 // The one seam between tolvik's code and the system. On Windows the lead-byte
 // test and the decimal formatter are the real ones from kernel32 and user32,
-// so the lead-byte test follows the system's ANSI code page. Elsewhere
-// (native tests and tools) they are stand-ins that give the same results
-// under code page 932. The answer is copied by a plain copy of our own on
-// both, so a buffer that cannot be written faults into the caller.
+// so the lead-byte test follows the system's ANSI code page. Elsewhere (the
+// Linux modules, which ship them, and the native tests and tools) they are
+// plain code of our own that gives the same results under code page 932, and
+// takes nothing from the C or C++ library, so a Linux module holds no object
+// of the library's. The answer is copied by a plain copy of our own on both,
+// so a buffer that cannot be written faults into the caller.
 #pragma once
 
 #include <cstdint>
@@ -42,8 +44,6 @@ inline int format_decimal(char* out, std::int32_t value) noexcept {
 
 #else
 
-#include <charconv>
-
 #define TOLVIK_STDCALL
 // The Linux module hides every name (-fvisibility=hidden) but its export.
 #define TOLVIK_EXPORT [[gnu::visibility("default")]]
@@ -57,10 +57,22 @@ inline bool is_lead_byte(char b) noexcept {
     return u >= 0x80 && ((u >= 0x81 && u <= 0x9F) || (u >= 0xE0 && u <= 0xFC));
 }
 
+// Writes value as signed decimal, as "%d" does, and a zero byte into out,
+// which holds at least 12 bytes. Returns the number of digits and signs
+// written. The magnitude is taken unsigned, so -2147483648 needs no case.
 inline int format_decimal(char* out, std::int32_t value) noexcept {
-    const auto end = std::to_chars(out, out + 11, value).ptr;
-    *end = '\0';
-    return static_cast<int>(end - out);
+    std::uint32_t rest = value < 0 ? 0u - static_cast<std::uint32_t>(value) : static_cast<std::uint32_t>(value);
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    int size = 0;
+    if (value < 0) out[size++] = '-';
+    while (n > 0) out[size++] = digits[--n];
+    out[size] = '\0';
+    return size;
 }
 
 }  // namespace sys

@@ -15,19 +15,13 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) {
 
 #else
 
+#include "range.h"  // its macros only
 #include "version.h"
-#if defined(TOLVIK_WIDE)
-#include "lunarmonths_wide.h"  // its range only
-#else
-#include "lunarmonths.h"
-#endif
 
 // The Linux module has no main block and no init or fini code at all. What
 // it is, and so which range it answers, stands in its .comment section, which
 // `readelf -p .comment` and `strings` show, as the version block's Comments
 // tells the DLLs apart.
-#define TOLVIK_TEXT_(x) #x
-#define TOLVIK_TEXT(x) TOLVIK_TEXT_(x)
 __asm__(".ident \"tolvik " TOLVIK_VERSION_TEXT ": getroku, the rokuyo of " TOLVIK_TEXT(TOLVIK_ALMANAC_FIRST_YEAR) " to " TOLVIK_TEXT(
     TOLVIK_ALMANAC_LAST_YEAR) ", for HSP's Linux runtime\"");
 

@@ -83,7 +83,7 @@ static_assert(first_days_are_dates_in_order(), "an almanac first day is no date,
 
 // A row's bytes, without a terminator of its own.
 struct rowtext {
-    char bytes[39];
+    char bytes[row_capacity];
     std::size_t size;
 };
 
@@ -139,17 +139,25 @@ constexpr made_rows make_rows() {
 
 constexpr made_rows made = make_rows();
 static_assert(made.first_days_used == first_days.size(), "an almanac first day restarts no code");
-constexpr const std::array<rowtext, row_count>& rows = made.rows;
 
-constexpr std::array<monthrow, row_count> views_of_rows() {
-    std::array<monthrow, row_count> views{};
-    for (std::size_t i = 0; i < rows.size(); ++i) views[i] = monthrow(rows[i].bytes, rows[i].size);
-    return views;
+// Every row is as long as monthtable takes its month's row to be.
+constexpr bool rows_have_their_sizes() {
+    for (std::size_t i = 0; i < made.rows.size(); ++i)
+        if (made.rows[i].size != row_size(i)) return false;
+    return true;
+}
+static_assert(rows_have_their_sizes(), "a row is not as long as its month's row");
+
+constexpr monthtable table_of_rows() {
+    monthtable table{};
+    for (std::size_t i = 0; i < made.rows.size(); ++i)
+        for (std::size_t k = 0; k < made.rows[i].size; ++k) table.bytes[i][k] = made.rows[i].bytes[k];
+    return table;
 }
 
 }  // namespace
 
-constinit const std::array<monthrow, row_count> monthtbl = views_of_rows();
+constinit const monthtable monthtbl = table_of_rows();
 
 }  // namespace TOLVIK_RANGE
 

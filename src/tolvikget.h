@@ -14,11 +14,7 @@
 
 #include "hspdllh4.h"
 #include "platform.h"
-#if defined(TOLVIK_WIDE)
-#include "lunarmonths_wide.h"
-#else
-#include "lunarmonths.h"
-#endif
+#include "range.h"
 
 // The lookup is built for one range (TOLVIK_WIDE picks the wide one), and
 // its names live in a namespace named for that range: code built for one
@@ -43,10 +39,23 @@ using monthrow = std::string_view;
 // computed from an ephemeris, 1873 to 2100.
 inline constexpr int row_count = (last_year - first_year + 1) * 12;
 
-// The rows from January of first_year to December of last_year; the row of
-// year Y, month M is entry (Y - first_year) * 12 + (M - 1). Constant data,
-// complete at load.
-extern const std::array<monthrow, row_count> monthtbl;
+// The bytes a row can hold: "YYYY,MM," and 31 codes.
+inline constexpr std::size_t row_capacity = 39;
+
+// The length of entry i's row: 38 bytes for months 1 to 9, 39 for 10 to 12.
+constexpr std::size_t row_size(std::size_t i) { return i % 12 < 9 ? 38 : 39; }
+
+// The rows from January of first_year to December of last_year, as plain
+// bytes: the row of year Y, month M is entry (Y - first_year) * 12 + (M - 1),
+// row_size of it long, and monthtbl[i] a view of it. No pointer is stored,
+// so the table is constant data that needs no fix-up when it loads.
+struct monthtable {
+    char bytes[row_count][row_capacity];
+
+    static constexpr std::size_t size() { return row_count; }
+    constexpr monthrow operator[](std::size_t i) const { return {bytes[i], row_size(i)}; }
+};
+extern const monthtable monthtbl;
 
 // ---- Text helpers ------------------------------------------------------------
 

@@ -12,9 +12,8 @@ inline namespace TOLVIK_RANGE {
 // ---- Text helpers ------------------------------------------------------------
 
 // The helpers are plain loops over bytes. Those a call runs walk pointers and
-// compare eight bytes for each check of the end: measured, that is what keeps
-// the 64-bit modules within their speed target (README, "Reliability and
-// speed").
+// compare eight bytes for each check of the end, the form in which the
+// modules meet their speed targets (scripts/bench, bench/figures.txt).
 
 namespace detail {
 

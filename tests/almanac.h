@@ -10,11 +10,7 @@
 
 #include "civil.h"
 #include "tolvikget.h"  // first_year and last_year only
-#if defined(TOLVIK_WIDE)
-#include "lunarmonths_wide.h"
-#else
-#include "lunarmonths.h"
-#endif
+#include "range.h"
 
 namespace almanac {
 

@@ -2,4 +2,5 @@
 // link must fail (tests/CMakeLists.txt builds it and expects the failure).
 #include "tolvikget.h"  // without TOLVIK_WIDE
 
-int main() { return monthtbl[0].empty() ? 1 : 0; }
+// A byte of the table, which the compiler cannot know without the table.
+int main() { return monthtbl[0][0] == '1' ? 0 : 1; }

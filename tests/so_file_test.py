@@ -5,6 +5,7 @@ a stack that is not executable, the CPU it is for, and what it says it is.
 Usage: /usr/bin/python3 so_file_test.py --cpu x86_64|aarch64|armhf [--wide] PATH-TO-libtolvik.so
 """
 import re
+import struct
 import subprocess
 import sys
 import unittest
@@ -23,6 +24,45 @@ def readelf(*flags):
     return subprocess.run(["readelf", "-W", *flags, PATH], check=True, capture_output=True, text=True).stdout
 
 
+def dynamic_symbols():
+    """(name, type, binding, defined) of each entry of the file's .dynsym,
+    but the null entry and section symbols, from the ELF structures: the
+    section headers, the symbol table and its string table."""
+    with open(PATH, "rb") as f:
+        data = f.read()
+    wide = data[4] == 2  # ELFCLASS64
+    order = "<" if data[5] == 1 else ">"
+    if wide:
+        shoff, = struct.unpack_from(order + "Q", data, 0x28)
+        shentsize, shnum = struct.unpack_from(order + "HH", data, 0x3A)
+        section = lambda i: struct.unpack_from(order + "IIQQQQIIQQ", data, shoff + i * shentsize)
+    else:
+        shoff, = struct.unpack_from(order + "I", data, 0x20)
+        shentsize, shnum = struct.unpack_from(order + "HH", data, 0x2E)
+        section = lambda i: struct.unpack_from(order + "IIIIIIIIII", data, shoff + i * shentsize)
+    SHT_DYNSYM = 11
+    types = {0: "NOTYPE", 1: "OBJECT", 2: "FUNC", 3: "SECTION", 4: "FILE", 6: "TLS", 10: "GNU_IFUNC"}
+    bindings = {0: "LOCAL", 1: "GLOBAL", 2: "WEAK", 10: "GNU_UNIQUE"}
+    symbols = []
+    for i in range(shnum):
+        header = section(i)
+        if header[1] != SHT_DYNSYM:
+            continue
+        offset, size, link, entsize = header[4], header[5], header[6], header[9]
+        strings = section(link)[4]
+        for at in range(offset + entsize, offset + size, entsize):  # entry 0 is the null symbol
+            if wide:
+                name, info, _, shndx = struct.unpack_from(order + "IBBH", data, at)
+            else:
+                name, _, _, info, _, shndx = struct.unpack_from(order + "IIIBBH", data, at)
+            if info & 0xF == 3:
+                continue
+            text = data[strings + name:data.index(b"\0", strings + name)].decode()
+            symbols.append((text, types.get(info & 0xF, str(info & 0xF)), bindings.get(info >> 4, str(info >> 4)),
+                            shndx != 0))
+    return symbols
+
+
 class SharedObject(unittest.TestCase):
     def test_is_a_shared_object_for_its_cpu(self):
         header = readelf("-h")
@@ -31,14 +71,10 @@ class SharedObject(unittest.TestCase):
         self.assertIn("ELF64" if CPU != "armhf" else "ELF32", header)
 
     def test_exports_getroku_alone_and_needs_no_symbol(self):
-        symbols = []
-        for line in readelf("--dyn-syms").splitlines():
-            fields = line.split()
-            if len(fields) >= 8 and fields[0].rstrip(":").isdigit() and fields[0] != "0:":
-                symbols.append((fields[3], fields[4], fields[6], fields[7]))  # type, bind, section, name
-        self.assertEqual([s for s in symbols if s[2] == "UND"], [], "undefined symbols")
-        exported = [(kind, name) for kind, bind, _, name in symbols if bind in ("GLOBAL", "WEAK", "UNIQUE")]
-        self.assertEqual(exported, [("FUNC", "getroku")])
+        # Every entry of the dynamic symbol table but the null one and those
+        # of sections, whatever its binding (GNU_UNIQUE among them), read
+        # from the file's own fields rather than from readelf's columns.
+        self.assertEqual(dynamic_symbols(), [("getroku", "FUNC", "GLOBAL", True)])
 
     def test_needs_no_library_and_runs_nothing_at_load_or_unload(self):
         dynamic = readelf("-d")

@@ -57,10 +57,6 @@ TEST_F(So, AnswersEveryPositionAndRefusesDatesOutOfRangeOnManyThreads) {
     EXPECT_EQ(sweep::wrong_answers(as_the_runtime_calls, 16, 3), 0);
 }
 
-TEST_F(So, ExportsGetrokuAlone) {
-    for (const char* name : {"_getroku@16", "getroku@16", "dayanswer", "DllMain"}) EXPECT_EQ(dlsym(module, name), nullptr) << name;
-}
-
 // The wide module answers every position of 1994-2020 exactly as the
 // standard one does: registered by main when it is given the standard one.
 class WideAgreesWithTheStandardModule : public So {
