@@ -27,9 +27,10 @@ inline std::vector<date> dates() {
     for (int y = first_year; y <= last_year; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 31; ++d) all.push_back({y, m, d, almanac::name[almanac::expected_code(y, m, d)]});
-    const std::int32_t out_of_range[][3] = {{first_year - 1, 12, 31}, {last_year + 1, 1, 1}, {2000, 0, 1},  {2000, 13, 1},
-                                            {2000, 1, 0},   {2000, 1, 32}, {INT32_MIN, 1, 1},
-                                            {INT32_MAX, INT32_MAX, INT32_MAX}};
+    const std::int32_t out_of_range[][3] = {
+        {first_year - 1, 12, 31}, {last_year + 1, 1, 1}, {2000, 0, 1},         {2000, 13, 1},        {2000, 1, 0},
+        {2000, 1, 32},            {-1, -1, -1},          {INT32_MIN, 1, 1},    {INT32_MAX, 1, 1},    {2000, INT32_MIN, 1},
+        {2000, INT32_MAX, 1},     {2000, 1, INT32_MIN},  {2000, 1, INT32_MAX}, {INT32_MAX, INT32_MAX, INT32_MAX}};
     for (const auto& t : out_of_range) all.push_back({t[0], t[1], t[2], nullptr});
     return all;
 }
