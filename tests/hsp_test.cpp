@@ -839,6 +839,60 @@ public:
     }
 };
 
+// tolvik.as as shipped without its script form: everything from the
+// _HSP3DISH check to the #else before the plug-in form, and the #endif that
+// closed it.
+std::string without_the_script_form(std::string include) {
+    const std::size_t from = include.find("#ifdef _HSP3DISH");
+    const std::size_t to = include.find("#else", include.find("#ifdef tolvik_script"));
+    const std::size_t last = include.rfind("#endif");
+    if (from == std::string::npos || to == std::string::npos || last == std::string::npos) return "";
+    include.erase(include.rfind("#endif", last - 1), last - include.rfind("#endif", last - 1));
+    include.erase(from, include.find('\n', to) + 1 - from);
+    return include;
+}
+
+// A script that does not ask for the script form compiles, with the host's
+// Windows compiler (Shift_JIS, as shipped) and its Linux one (UTF-8), to an
+// .ax byte for byte the same as with tolvik.as cut of its script form: that
+// form adds nothing to a script that calls the plug-in.
+class ThePlugInFormCompilesAsIfTheScriptFormWereNotThere : public testing::Test {
+public:
+    void TestBody() override {
+        const char* built = std::getenv("HSP3_HOST");
+        ASSERT_NE(built, nullptr) << "HSP3_HOST, the host's build";
+        const setup& how = setups[0];
+        const std::string script = "#include \"tolvik.as\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n\tmes s + rokuyo(2000, 1, 2)\n";
+        const std::string shipped_include = read_file(include_path(how));
+        const std::string cut = without_the_script_form(shipped_include);
+        ASSERT_NE(cut, "");
+        ASSERT_EQ(cut.find("#ifdef tolvik_script"), std::string::npos);
+        ASSERT_EQ(cut.find("#ifdef _HSP3DISH"), std::string::npos);
+        std::string ax[2];
+        for (int i = 0; i < 2; ++i) {
+            char pattern[] = "/tmp/hsp_test_ax.XXXXXX";
+            const fs::path dir = mkdtemp(pattern);
+            std::string compile;
+            if (how.on_linux) {
+                fs::copy(fs::path(built) / "linux" / "common", dir / "common", fs::copy_options::recursive);
+                fs::copy(fs::path(built) / "linux" / "hspcmp", dir / "hspcmp");
+                compile = "./hspcmp -i test.hsp -otest.ax";
+            } else {
+                fs::copy(fs::path(built) / "run", dir, fs::copy_options::recursive);
+                compile = "WINEDEBUG=-all LANG=ja_JP.UTF-8 wine hspcmp.exe test.hsp";
+            }
+            write_file(dir / "tolvik.as", i == 0 ? shipped_include : cut);
+            write_file(dir / "test.hsp", in_setups_bytes(how, script));
+            const std::string command = "cd '" + dir.string() + "' && " + compile + " >/dev/null 2>&1 </dev/null";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            ax[i] = read_file(dir / "test.ax");
+            fs::remove_all(dir);
+        }
+        EXPECT_GT(ax[0].size(), 100u);
+        EXPECT_TRUE(ax[0] == ax[1]) << how.name << ": the .ax differs, " << ax[0].size() << " and " << ax[1].size() << " bytes";
+    }
+};
+
 // release/samples/dish-sample.hsp as shipped (the UTF-8 one), in HSP3Dish
 // for Linux and in the browser runtime, the two with a window (`mes` draws
 // there, which is why it prints nothing; the emscripten core has no drawing
@@ -981,6 +1035,10 @@ int main(int argc, char** argv) {
     if (script_form) {
         testing::RegisterTest("Host", "TheScriptFormIsChosenByItsLineOrByHSP3Dish", nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new TheScriptFormIsChosenByItsLineOrByHSP3Dish; });
+    }
+    if (group == "windows" || group == "linux") {
+        testing::RegisterTest("Host", "ThePlugInFormCompilesAsIfTheScriptFormWereNotThere", nullptr, nullptr, __FILE__,
+                              __LINE__, []() -> testing::Test* { return new ThePlugInFormCompilesAsIfTheScriptFormWereNotThere; });
     }
     if (group == "dish") {
         testing::RegisterTest("Host", "TheDishSampleDrawsTheMonth", nullptr, nullptr, __FILE__, __LINE__,
