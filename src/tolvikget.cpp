@@ -143,7 +143,7 @@ static_assert(made.first_days_used == first_days.size(), "an almanac first day r
 // Every row is as long as monthtable takes its month's row to be.
 constexpr bool rows_have_their_sizes() {
     for (std::size_t i = 0; i < made.rows.size(); ++i)
-        if (made.rows[i].size != row_size(i)) return false;
+        if (made.rows[i].size != row_size(static_cast<int>(i % 12) + 1)) return false;
     return true;
 }
 static_assert(rows_have_their_sizes(), "a row is not as long as its month's row");
@@ -171,7 +171,7 @@ namespace {
     const numtext month_text = numtostr(month);
     if (year < first_year || year > last_year || month < 1 || month > 12 || day < 1 || day > 31) return -1;
 
-    const monthrow row = monthtbl[static_cast<std::size_t>((year - first_year) * 12 + (month - 1))];
+    const monthrow row = monthtbl.row(year - first_year, month);
     sys::copy_text(text, dayanswer(row, year_text, month_text, day));
     return 0;
 }

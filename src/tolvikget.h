@@ -40,20 +40,26 @@ using monthrow = std::string_view;
 inline constexpr int row_count = (last_year - first_year + 1) * 12;
 
 // The bytes a row can hold: "YYYY,MM," and 31 codes.
-inline constexpr std::size_t row_capacity = 39;
+inline constexpr std::size_t row_capacity = 40;
 
-// The length of entry i's row: 38 bytes for months 1 to 9, 39 for 10 to 12.
-constexpr std::size_t row_size(std::size_t i) { return i % 12 < 9 ? 38 : 39; }
+// The length of a row of month m (1-12): 38 bytes for months 1 to 9, 39
+// for 10 to 12.
+constexpr std::size_t row_size(int m) { return m < 10 ? 38 : 39; }
 
 // The rows from January of first_year to December of last_year, as plain
 // bytes: the row of year Y, month M is entry (Y - first_year) * 12 + (M - 1),
-// row_size of it long, and monthtbl[i] a view of it. No pointer is stored,
-// so the table is constant data that needs no fix-up when it loads.
-struct monthtable {
+// row_size(M) long. No pointer is stored, so the table is constant data that
+// needs no fix-up when it loads; monthtbl[i], or monthtbl.row(Y - first_year,
+// M), is a view of a row.
+struct alignas(8) monthtable {
     char bytes[row_count][row_capacity];
 
     static constexpr std::size_t size() { return row_count; }
-    constexpr monthrow operator[](std::size_t i) const { return {bytes[i], row_size(i)}; }
+    // The row of month m (1-12) of the year years_in after first_year.
+    constexpr monthrow row(int years_in, int m) const {
+        return {bytes[static_cast<std::size_t>(years_in * 12 + (m - 1))], row_size(m)};
+    }
+    constexpr monthrow operator[](std::size_t i) const { return row(static_cast<int>(i / 12), static_cast<int>(i % 12) + 1); }
 };
 extern const monthtable monthtbl;
 
