@@ -39,7 +39,8 @@ using monthrow = std::string_view;
 // computed from an ephemeris, 1873 to 2100.
 inline constexpr int row_count = (last_year - first_year + 1) * 12;
 
-// The bytes a row can hold: "YYYY,MM," and 31 codes.
+// The bytes one row takes in the table: "YYYY,MM," and 31 codes (39 at
+// most) and one of padding, so that every row starts 8-aligned.
 inline constexpr std::size_t row_capacity = 40;
 
 // The length of a row of month m (1-12): 38 bytes for months 1 to 9, 39

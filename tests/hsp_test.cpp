@@ -287,12 +287,17 @@ const fs::path& shipped_texts() {
     return texts_dir;
 }
 
-// A shipped text of release/ (as "samples/hsp3-sample.hsp" names it) as this
-// run's user has it: the Linux one where the Linux compiler compiles (Linux,
-// HSP3Dish), else the Windows one; in UTF-8.
+// Where a shipped text of release/ (as "samples/hsp3-sample.hsp" names it)
+// lies as this run's user has it: the Linux one where the Linux compiler
+// compiles (Linux, HSP3Dish), else the Windows one.
+fs::path shipped_path(const std::string& name) {
+    return setups[0].on_linux ? shipped_texts() / "linux" / name : shipped_texts() / name;
+}
+
+// That text, in UTF-8.
 [[maybe_unused]] std::string shipped(const std::string& name) {
-    if (!linux_cpu.empty() || setups[0].on_linux) return read_file(shipped_texts() / "linux" / name);
-    return convert(read_file(shipped_texts() / name), "CP932", "UTF-8");
+    const std::string bytes = read_file(shipped_path(name));
+    return setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
 }
 // Where the modules of the range lie in dist/: dist/ or dist/wide/, and for
 // Linux dist/linux/CPU/ or dist/linux/CPU/wide/.
@@ -769,7 +774,6 @@ public:
 };
 
 void HelpFileReadsInTheHostsOwnReader::TestBody() {
-    const fs::path help_path = linux_cpu.empty() ? shipped_texts() / "tolvik.hs" : shipped_texts() / "linux" / "tolvik.hs";
     const std::string help_file = shipped("tolvik.hs");
     // The reader finds the file with dirlist. The armhf runtime's 32-bit
     // readdir fails under qemu-user on a file system whose directory offsets
@@ -777,7 +781,7 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
     // ones) and lists nothing; on a tmpfs the offsets are small, so hsprun
     // makes its folder there.
     const std::string env = linux_cpu == "armhf" && fs::exists("/dev/shm") ? "TMPDIR=/dev/shm" : "";
-    const run_result r = run(setups[0], script_for(setups[0], script("helpfile.hsp")), {help_path}, env);
+    const run_result r = run(setups[0], script_for(setups[0], script("helpfile.hsp")), {shipped_path("tolvik.hs")}, env);
     ASSERT_EQ(r.status, 0) << convert(r.err, "CP932", "UTF-8");
 
     const std::vector<help_record> records = records_of(help_file);
@@ -845,9 +849,9 @@ public:
 std::string without_the_script_form(std::string include) {
     const std::size_t from = include.find("#ifdef _HSP3DISH");
     const std::size_t to = include.find("#else", include.find("#ifdef tolvik_script"));
-    const std::size_t last = include.rfind("#endif");
-    if (from == std::string::npos || to == std::string::npos || last == std::string::npos) return "";
-    include.erase(include.rfind("#endif", last - 1), last - include.rfind("#endif", last - 1));
+    const std::size_t closing = include.rfind("#endif", include.rfind("#endif") - 1);  // the one before the guard's
+    if (from == std::string::npos || to == std::string::npos || closing == std::string::npos) return "";
+    include.erase(closing, std::string("#endif\n").size());
     include.erase(from, include.find('\n', to) + 1 - from);
     return include;
 }
