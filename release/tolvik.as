@@ -29,16 +29,17 @@
 ;	マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの中にも
 ;	届くため)。
 ;
-;	スクリプトだけで答える形: HSP3Dish (ブラウザ、Android、iOS など。プラグインを
-;	読み込まない) では、tolvik.as はプラグインを使わず、広範囲版と同じ答えを
-;	HSP のスクリプトだけで返す (hsp3dish.as を先にインクルードしたスクリプトで)。
+;	スクリプトだけで答える形: HSP3Dish では、tolvik.as はプラグインを使わず、広範囲版と
+;	同じ答えを HSP のスクリプトだけで返す (hsp3dish.as を tolvik.as より前に
+;	インクルードしたスクリプトで。後にすると、最初の呼び出しで直し方を告げて終わる)。
 ;	ほかのランタイムでも、インクルードの前に
 ;	  #define global tolvik_script
 ;	と書けば、この形になる (DLL を横に置かない 1 つの exe、libtolvik.so のない
-;	Linux など)。表は tolvikdata.as にあるので、tolvik.as の横に置く。答えは
-;	広範囲版と同じ (1873～2100年、29～31 日の埋め草も)。表は tolvik.as を
-;	インクルードしたところで一度だけ作るので、スクリプトの初めのほうで
-;	インクルードする (そこを通らないと、最初の呼び出しがエラーで止まる)。
+;	Linux など)。表は tolvikdata.as にあり、コンパイルするときに tolvik.as の横に
+;	要る (実行するときには要らない)。答えは広範囲版と同じ (1873～2100年、29～31 日の
+;	埋め草も)。表は最初の呼び出しで一度だけ作るので、tolvik.as はスクリプトの
+;	どこでインクルードしてもよい。どちらの形になったかは、インクルードの後で
+;	マクロ tolvik_script が定義されているかで分かる (この形なら定義されている)。
 ;
 ;	しくみ: HSP 3.x は変数を新しい形式の記録で渡すので、tolvik.dll が読む古い
 ;	形式の記録 (オフセット 16 にバッファへのポインタ) をここで一度だけ作り、
@@ -60,16 +61,20 @@
 #module tolvik
 #include "tolvikdata.as"
 
-;	スクリプトだけで答える形。tolvik_start が、インクルードしたところで一度だけ
-;	次のものを用意する。呼び出しはどれも、表を 3 か所読むだけで答える。
-;	  tolvik_rows    tolvikdata.as の表 (1 か月 5 バイト)
-;	  tolvik_names   六曜の番号 0～5 の名前 (ランタイムの文字コード)
-;	  tolvik_answer  rokuyo が getroku から名前を受け取る変数
+;	スクリプトだけで答える形。最初の呼び出しで、tolvik_start が一度だけ次のものを
+;	用意する (インクルードした行は通らなくてよい: end の後やスクリプトの終わりで
+;	インクルードしても、goto で飛び越しても答える)。呼び出しはどれも、表を
+;	2 か所読むだけで答える。
+;	  tolvik_rows    tolvikdata.as の表 (1 か月 4 バイト)
+;	  tolvik_six     六曜の番号 0～5 の名前 (ランタイムの文字コード)
+;	  tolvik_names   tolvik_code_at の値 (6 で割った余りが六曜の番号) ごとの名前
+;	  tolvik_stat    stat そのもの (mref): rokuyo はこれに代入して stat を決める
+;	  tolvik_last    最後の年。用意するまでは 0 なので、どの日付も範囲の外に見え、
+;	                 そこで用意する。呼び出しのたびに用意したかを確かめる手間がない。
 #deffunc local tolvik_start
 	tolvik_fill
 	tolvik_utf8 = (hspstat & $20000) != 0
-	sdim tolvik_names, 8, 6
-	sdim tolvik_answer, 8
+	sdim tolvik_six, 8, 6
 	;	       番号  符号位置         Shift_JIS のバイト   名前
 	tolvik_name    0,  $5148, $52DD,   $90E6, $8F9F		; 先勝
 	tolvik_name    1,  $53CB, $5F15,   $9746, $88F8		; 友引
@@ -77,12 +82,21 @@
 	tolvik_name    3,  $4ECF, $6EC5,   $95A7, $96C5		; 仏滅
 	tolvik_name    4,  $5927, $5B89,   $91E5, $88C0		; 大安
 	tolvik_name    5,  $8D64, $53E3,   $90D4, $8CFB		; 赤口
+	sdim tolvik_names, 8, tolvik_code_limit
+	repeat tolvik_code_limit
+		tolvik_names(cnt) = tolvik_six(cnt \ 6)
+	loop
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_last_year
 	return
 
-;	tolvik_names(番号) に名前を入れる: UTF-8 のランタイムでは 2 文字の符号位置
+;	tolvik_six(番号) に名前を入れる: UTF-8 のランタイムでは 2 文字の符号位置
 ;	c1 c2 (どれも U+0800～U+FFFF なので 1 文字 3 バイト) から作った UTF-8 を、
 ;	Shift_JIS のランタイムでは 2 文字のバイト s1 s2 を。システムの文字コードに
-;	左右されず、プラグインを使う形と同じバイトになる。
+;	左右されず、プラグインを使う形と同じバイトになる。UTF-8 の作り方は、
+;	プラグインを使う形の Linux 版の tolvik_addname と同じ (そちらの .ax を
+;	この形がないときと同じに保つため、共有しない)。
 #deffunc local tolvik_name int tolvik_code, int tolvik_c1, int tolvik_c2, int tolvik_s1, int tolvik_s2, local tolvik_bytes
 	sdim tolvik_bytes, 8
 	if tolvik_utf8 {
@@ -98,27 +112,39 @@
 		poke tolvik_bytes, 2, tolvik_s2 >> 8
 		poke tolvik_bytes, 3, tolvik_s2 & $FF
 	}
-	tolvik_names(tolvik_code) = tolvik_bytes
+	tolvik_six(tolvik_code) = tolvik_bytes
 	return
 
+;	tolvik_outside(年, 月, 日): 答えない日付 (範囲外か、まだ用意していない) なら 1。
+#define ctype tolvik_outside(%1, %2, %3) (((%1) < tolvik_first_year) | ((%1) > tolvik_last) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
+
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入し、stat = 0。
-;	範囲外なら変数はそのままで stat = -1。tolvik_at はその月の 5 バイトの位置で、
-;	日がその月の 2 つの切れ目 (位置 +1 と +3 の文字コード - 58) のいくつ目まで
-;	来たかで、位置 +0、+2、+4 の数字を選ぶ (tolvikdata.as の初めを参照)。
+;	範囲外なら変数はそのままで stat = -1。
 #deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
-	if (tolvik_year < tolvik_first_year) | (tolvik_year > tolvik_last_year) | (tolvik_month < 1) | (tolvik_month > 12) | (tolvik_day < 1) | (tolvik_day > 31) : return -1
-	tolvik_at = (tolvik_year - tolvik_first_year) * 60 + tolvik_month * 5 - 5
-	tolvik_text = tolvik_names((peek(tolvik_rows, tolvik_at + 2 * ((peek(tolvik_rows, tolvik_at + 1) <= tolvik_day + 58) + (peek(tolvik_rows, tolvik_at + 3) <= tolvik_day + 58))) + tolvik_day) \ 6)
+	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
+		if tolvik_last : return -1
+		tolvik_start
+		getroku tolvik_text, tolvik_year, tolvik_month, tolvik_day
+		return stat
+	}
+	tolvik_at = tolvik_month_at(tolvik_year, tolvik_month)
+	tolvik_text = tolvik_names(tolvik_code_at(tolvik_at, tolvik_day))
 	return 0
 
 ;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
+;	getroku を呼ばずに同じ表を引く (関数の中の命令の呼び出しは、それだけで
+;	1 回の答えほどの手間になる)。
 #defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
-	getroku tolvik_answer, tolvik_year, tolvik_month, tolvik_day
-	if stat : return ""
-	return tolvik_answer
+	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
+		if tolvik_last : tolvik_stat = -1 : return ""
+		tolvik_start
+		return rokuyo(tolvik_year, tolvik_month, tolvik_day)
+	}
+	tolvik_at = tolvik_month_at(tolvik_year, tolvik_month)
+	tolvik_stat = 0
+	return tolvik_names(tolvik_code_at(tolvik_at, tolvik_day))
 
 #global
-	tolvik_start@tolvik
 #else
 
 ;	モジュールのファイル名。スクリプトがインクルードの前に
@@ -157,6 +183,14 @@
 ;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
 ;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
 #deffunc local tolvik_prepare
+	;	HSP3Dish (hspstat の $100) でここに来るのは、hsp3dish.as より前に tolvik.as を
+	;	インクルードしたスクリプト。プラグインを読み込めていなければ (ブラウザ版など。
+	;	varptr が 0)、呼び出しのエラーで止まる代わりに、直し方を告げて終わる。
+#ifdef _hsplinux
+	if hspstat & $100 : if varptr(tolvik_call_linux) = 0 : tolvik_wrong_order
+#else
+	if hspstat & $100 : if (varptr(tolvik_call) | varptr(tolvik_call64)) = 0 : tolvik_wrong_order
+#endif
 	sdim tolvik_answer, 8
 #ifndef _hsplinux
 	tolvik_x64 = (hspstat & $40000) != 0
@@ -181,6 +215,13 @@
 	}
 	tolvik_ready = 1
 	return
+
+;	HSP3Dish でプラグインを読み込めないときのメッセージ (ダイアログと、デバッグの
+;	ログに)。スクリプトは終わる (end 1)。
+#deffunc local tolvik_wrong_order
+	logmes "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish では tolvik.as はスクリプトだけで答えます)"
+	dialog "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください。\nHSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます。", 1, "tolvik.as"
+	end 1
 
 ;	tolvik_names(key) に、UTF-16 の 2 文字 c1 c2 を UTF-8 にしたものを入れる。
 #ifdef _hsplinux

@@ -499,13 +499,16 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
         static const std::set<std::string> hosts = {
             "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
-            "ifdef", "_hsplinux", "_HSP3DISH", "const", "include"};
+            "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
+            "dialog", "end"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;
         for (std::string line : lines_of(text)) {
-            for (std::size_t q; (q = line.find('"')) != std::string::npos;) {  // strings out
-                const std::size_t close = line.find('"', q + 1);
+            for (std::size_t q; (q = line.find('"')) != std::string::npos;) {  // strings out, each with its escapes
+                std::size_t close = q + 1;
+                while (close < line.size() && line[close] != '"') close += line[close] == '\\' ? 2 : 1;
+                if (close >= line.size()) close = std::string::npos;
                 line.erase(q, close == std::string::npos ? std::string::npos : close - q + 1);
             }
             line = line.substr(0, line.find(';'));  // the comment out
@@ -843,6 +846,67 @@ public:
     }
 };
 
+// What a script that asks getroku and rokuyo() prints, after its include
+// (the part that stands where the include does): the stat and whether the
+// name equals the literal, for a day, another day and one out of range.
+const std::string asks_and_prints =
+    "\ts = \"kept\"\n\tgetroku s, 2000, 1, 1\n\tt_line = \"\" + stat + \" \" + (s = \"大安\")\n"
+    "\tt_r = rokuyo(2000, 1, 2)\n\tt_line += \" \" + (t_r = \"赤口\") + \" \" + stat\n"
+    "\tt_r = rokuyo(" + std::to_string(last_year + 1) + ", 1, 1)\n\tt_line += \" \" + (t_r = \"\") + \" \" + stat\n"
+    "\tgetroku s, " + std::to_string(first_year - 1) + ", 12, 31\n\tt_line += \" \" + stat + \" \" + (s = \"大安\")\n"
+    "\tmes t_line\n";
+const std::vector<std::string> asked_and_printed = {"0 1 1 0 1 -1 -1 1"};
+
+// The script form prepares itself on its first call, as the plug-in form
+// does, so it answers wherever the include stands: after the script's end,
+// as scripts keep their modules, or in a part the script jumps over.
+class TheScriptFormAnswersWhereverTheIncludeStands : public testing::Test {
+public:
+    void TestBody() override {
+        ASSERT_EQ(almanac::expected_code(2000, 1, 1), 4);
+        ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
+        const std::pair<const char*, std::string> scripts[] = {
+            {"included after end", asks_and_prints + "\tend 0\n#include \"tolvik.as\"\n"},
+            {"jumped over", "\tgoto *t_main\n#include \"tolvik.as\"\n*t_main\n" + asks_and_prints + "\tend 0\n"},
+        };
+        for (const auto& [what, text] : scripts) {
+            const std::vector<run_result> results = run_everywhere(text, script_folder);
+            for (std::size_t i = 0; i < std::size(setups); ++i) {
+                EXPECT_RAN_CLEANLY(results[i], setups[i]);
+                EXPECT_EQ(lines_of(results[i].out), asked_and_printed) << what << ", " << setups[i].name;
+            }
+        }
+    }
+};
+
+// In HSP3Dish: a script that includes hsp3dish.as and also asks for the
+// script form with its line compiles and answers. One that includes
+// tolvik.as before hsp3dish.as gets the plug-in form, which no HSP3Dish
+// here can call: its first call ends the script (end 1) with a message that
+// names the fix, in a dialog (which the browser's runner prints) and in the
+// debug log (which HSP3Dish for Linux prints), instead of an HSP error at a
+// line of tolvik.as; the emscripten core shows neither.
+class InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix : public testing::Test {
+public:
+    void TestBody() override {
+        const std::vector<run_result> both =
+            run_everywhere("#define global tolvik_script\n#include \"tolvik.as\"\n" + asks_and_prints + "\tend 0\n", script_folder);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(both[i], setups[i]);
+            EXPECT_EQ(lines_of(both[i].out), asked_and_printed) << "both switches, " << setups[i].name;
+        }
+        const std::string fix = "#include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください";
+        for (const setup& how : setups) {
+            const std::string text = "#include \"tolvik.as\"\n#include \"hsp3dish.as\"\n" + asks_and_prints + "\tend 0\n";
+            const run_result r = run(how, in_setups_bytes(how, printed_as(how, text)), script_folder(how));
+            EXPECT_EQ(r.status, how.prints == printing::console_log ? 0 : 1) << how.name << "\n" << r.out << r.err;
+            EXPECT_EQ(r.out.find("#Error"), std::string::npos) << how.name << "\n" << r.out;
+            EXPECT_EQ(r.out.find("0 1 1"), std::string::npos) << how.name << "\n" << r.out;
+            if (how.prints != printing::mes) EXPECT_NE(r.out.find(fix), std::string::npos) << how.name << "\n" << r.out;
+        }
+    }
+};
+
 // tolvik.as as shipped without its script form: everything from the
 // _HSP3DISH check to the #else before the plug-in form, and the #endif that
 // closed it.
@@ -897,13 +961,38 @@ public:
     }
 };
 
+// The names of the days of the week and of the rokuyo codes, as the
+// HSP3Dish sample draws them.
+const char* const weekday_names[] = {"日", "月", "火", "水", "木", "金", "土"};
+const char* const rokuyo_names[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
+
+// The sample with each `mes` also saying where it drew what, as a line
+// "drawn X Y TEXT" that the setup prints (logmes in HSP3Dish for Linux, the
+// page's console in the browser), and ending where it would wait (stop), so
+// that HSP3Dish for Linux, whose output is lost when it is killed, ends.
+std::string sample_that_says_what_it_draws(const setup& how, const std::string& sample) {
+    const std::string say = how.prints == printing::logmes
+                                ? "\tlogmes \"drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + t_text\n"
+                                : "\texec \"console.log('OUT drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + t_text + \"')\"\n";
+    const std::string logger = "#module t_drawn\n#deffunc t_mes str t_text\n" + say +
+                               "\tmes t_text\n\treturn\n#global\n#undef mes\n#define global mes(%1) t_mes \"\" + (%1)\n";
+    std::string text = sample;
+    const std::size_t first_line = text.find("#include \"hsp3dish.as\"\n");
+    const std::size_t stop = text.rfind("\tstop\n");
+    if (first_line == std::string::npos || stop == std::string::npos) return "";
+    text.replace(stop, 6, "\tend 0\n");
+    return text.insert(first_line + std::string("#include \"hsp3dish.as\"\n").size(), logger);
+}
+
 // release/samples/dish-sample.hsp as shipped (the UTF-8 one), in HSP3Dish
-// for Linux and in the browser runtime, the two with a window (`mes` draws
-// there, which is why it prints nothing; the emscripten core has no drawing
-// commands): it compiles, draws this month's calendar with no error and
-// waits, as an HSP3Dish program does, until hsprun's time is up (124). The
-// browser's screenshot is kept as dish-sample.png in the folder the test
-// runs in, to be looked at: each day's number and its rokuyo.
+// for Linux and in the browser runtime, the two with a window (the
+// emscripten core has no drawing commands): it compiles, draws this month's
+// calendar with no error and waits, as an HSP3Dish program does, until
+// hsprun's time is up (124). What it draws is checked in both: the month
+// it names, each day's number in the column of its weekday (the columns as
+// the weekdays' names stand) and in the row of its week, and in that day's
+// cell the day's rokuyo. The browser's screenshot is kept as
+// dish-sample.png in the folder the test runs in, to be looked at.
 class TheDishSampleDrawsTheMonth : public testing::Test {
 public:
     void TestBody() override {
@@ -917,11 +1006,70 @@ public:
             EXPECT_EQ(r.status, 124) << how.name << "\n" << r.out << r.err;
             EXPECT_EQ(r.out.find("#Error"), std::string::npos) << how.name << "\n" << r.out;
             EXPECT_EQ(compiler_warnings(r), "") << how.name;
+
+            const std::string saying = sample_that_says_what_it_draws(how, sample);
+            ASSERT_NE(saying, "") << "the sample has no #include \"hsp3dish.as\" or stop line";
+            const run_result drawn = run(how, in_setups_bytes(how, saying), script_folder(how));
+            EXPECT_EQ(drawn.out.find("#Error"), std::string::npos) << how.name << "\n" << drawn.out;
+            check_the_month(how, drawn.out);
         }
         // A page with the calendar drawn, not an empty canvas (a few KB).
         ASSERT_TRUE(fs::exists(shot));
         EXPECT_GT(fs::file_size(shot), 20000u) << shot;
         std::cout << "the browser runtime's screenshot of the sample: " << shot.string() << "\n";
+    }
+
+private:
+    struct drawing {
+        int x, y;
+        std::string text;
+    };
+
+    // out's "drawn X Y TEXT" lines held against the month they name.
+    static void check_the_month(const setup& how, const std::string& out) {
+        std::vector<drawing> drawn;
+        for (const std::string& line : lines_of(out)) {
+            std::istringstream in(line);
+            std::string word;
+            drawing d{};
+            if (!(in >> word >> d.x >> d.y) || word != "drawn") continue;
+            std::getline(in >> std::ws, d.text);
+            drawn.push_back(d);
+        }
+        ASSERT_FALSE(drawn.empty()) << how.name << "\n" << out;
+        int year = 0, month = 0;
+        ASSERT_EQ(std::sscanf(drawn[0].text.c_str(), "%d年%d月", &year, &month), 2) << how.name << ": " << drawn[0].text;
+        // Each weekday's column: where its name is drawn.
+        int column_x[7] = {};
+        for (int w = 0; w < 7; ++w) {
+            const auto at = std::find_if(drawn.begin(), drawn.end(), [w](const drawing& d) { return d.text == weekday_names[w]; });
+            ASSERT_NE(at, drawn.end()) << how.name << ": no " << weekday_names[w];
+            column_x[w] = at->x;
+        }
+        const int width = column_x[1] - column_x[0];
+        const int first = days_from_civil(year, month, 1);
+        int row_y = 0, row_height = 0;
+        for (int day = 1; day <= month_length(year, month); ++day) {
+            const auto number = std::find_if(drawn.begin(), drawn.end(), [day](const drawing& d) { return d.text == std::to_string(day); });
+            ASSERT_NE(number, drawn.end()) << how.name << ": day " << day << " is not drawn";
+            const int weekday = weekday_from_days(first + day - 1);
+            // The number stands in its weekday's column, left of its name.
+            EXPECT_LE(number->x, column_x[weekday]) << how.name << ": day " << day;
+            EXPECT_GT(number->x, column_x[weekday] - width / 2) << how.name << ": day " << day << " is not in the column of " << weekday_names[weekday];
+            // A week a row: the second row is where day 1's row ends.
+            if (day == 1) row_y = number->y;
+            if (row_height == 0 && number->y != row_y) row_height = number->y - row_y;
+            const int week = (weekday_from_days(first) + day - 1) / 7;
+            if (row_height != 0) EXPECT_EQ(number->y, row_y + week * row_height) << how.name << ": day " << day;
+            // The day's rokuyo in its cell: below its number, within the column.
+            const std::string expected = rokuyo_names[almanac::expected_code(year, month, day)];
+            const auto name = std::find_if(drawn.begin(), drawn.end(), [&number, width](const drawing& d) {
+                return d.y > number->y && d.y < number->y + 60 && d.x >= number->x && d.x < number->x + width - 10 &&
+                       std::find(std::begin(rokuyo_names), std::end(rokuyo_names), d.text) != std::end(rokuyo_names);
+            });
+            ASSERT_NE(name, drawn.end()) << how.name << ": no rokuyo in the cell of day " << day;
+            EXPECT_EQ(name->text, expected) << how.name << ": " << year << "-" << month << "-" << day;
+        }
     }
 };
 #endif
@@ -946,8 +1094,10 @@ private:
 }  // namespace
 
 // Builds the host with its build script (build.sh FLAGS), which prints the
-// folder it built into: the empty text when each of the runtimes (paths in
-// that folder) is there, else why not, with what the script said.
+// folder it built into: the empty text when it succeeded and each of the
+// runtimes (paths in that folder) is there, else why not: the step that
+// failed (the build script, or a runtime it did not make), with what the
+// script said.
 std::string host_missing(const fs::path& host_dir, const char* flags, const std::vector<std::string>& runtimes) {
     char pattern[] = "/tmp/hsp_test_build.XXXXXX";
     const int fd = mkstemp(pattern);
@@ -960,19 +1110,21 @@ std::string host_missing(const fs::path& host_dir, const char* flags, const std:
     build += pattern;
     build += "'";
     std::string built;
+    int status = -1;
     if (FILE* out = popen(build.c_str(), "r")) {
         for (int c; (c = std::fgetc(out)) != EOF;) built += static_cast<char>(c);
-        pclose(out);
+        status = pclose(out);
     }
     std::string said;
     for (const std::string& line : lines_of(read_file(pattern)))
         if (!line.empty()) said += (said.empty() ? "" : " | ") + line;
     fs::remove(pattern);
     while (!built.empty() && (built.back() == '\n' || built.back() == '\r')) built.pop_back();
+    const std::string what_it_said = "; it said: " + (said.empty() ? "nothing" : said.substr(0, 600));
+    if (status != 0) return "the HSP 3 host's build.sh " + std::string(flags) + " at " + host_dir.string() + " failed" + what_it_said;
     for (const std::string& runtime : runtimes) {
         if (!built.empty() && fs::exists(fs::path(built) / runtime)) continue;
-        return "the HSP 3 host at " + host_dir.string() + " built no " + runtime +
-               "; its build.sh said: " + (said.empty() ? "nothing" : said.substr(0, 600));
+        return "the HSP 3 host's build.sh " + std::string(flags) + " at " + host_dir.string() + " made no " + runtime + what_it_said;
     }
     return "";
 }
@@ -1005,10 +1157,12 @@ int main(int argc, char** argv) {
     dist_dir = fs::absolute(argv[2]);
     source_dir = fs::absolute(argv[3]);
     stand_in_dir = fs::absolute(argv[4]);
-    const std::string name = program + (script_form                ? " (script form, " + group + " runtimes)"
-                                        : !linux_cpu.empty() ? " (Linux runtime, " + linux_cpu + ")"
-                                        : x64                ? " (64-bit runtime)"
-                                                             : "");
+    // The name CTest gives this run (tests/CMakeLists.txt), which its skip lines say.
+    const std::string wide = program.size() > 5 && program.compare(program.size() - 5, 5, "_wide") == 0 ? "_wide" : "";
+    const std::string name = script_form         ? "hsp_test_script_" + group
+                             : !linux_cpu.empty() ? "hsp_test_linux_" + linux_cpu + wide
+                             : x64                ? "hsp_test64" + wide
+                                                  : "hsp_test" + wide;
     const char* host = std::getenv("TOLVIK_HSP3_HOST_SOURCE");
     const fs::path host_dir = host != nullptr && *host != '\0' ? fs::path(host) : source_dir / ".." / "shared" / "hsp3-host";
     hsprun = fs::absolute(host_dir / "hsprun");
@@ -1027,7 +1181,8 @@ int main(int argc, char** argv) {
     // HSP3Dish's three builds, and a Chromium to run the browser one in.
     if (group == "dish") missing = host_missing(host_dir, "--dish", {"linux/dish/hsp3dish"});
     if (group == "dish" && missing.empty()) missing = host_missing(host_dir, "--wasm", {"wasm/hsp3cl.js"});
-    if (group == "dish" && missing.empty()) missing = host_missing(host_dir, "--web", {"web/hsp3dish.js"});
+    if (group == "dish" && missing.empty())
+        missing = host_missing(host_dir, "--web", {"web/hsp3dish.js", "web/node_modules/puppeteer-core/package.json"});
     if (group == "dish" && missing.empty() && std::system("command -v \"${CHROMIUM:-chromium}\" >/dev/null") != 0)
         missing = "no Chromium to run HSP3Dish's browser runtime in (Debian's chromium; CHROMIUM names another)";
     if (!missing.empty()) {
@@ -1039,6 +1194,8 @@ int main(int argc, char** argv) {
     if (script_form) {
         testing::RegisterTest("Host", "TheScriptFormIsChosenByItsLineOrByHSP3Dish", nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new TheScriptFormIsChosenByItsLineOrByHSP3Dish; });
+        testing::RegisterTest("Host", "TheScriptFormAnswersWhereverTheIncludeStands", nullptr, nullptr, __FILE__, __LINE__,
+                              []() -> testing::Test* { return new TheScriptFormAnswersWhereverTheIncludeStands; });
     }
     if (group == "windows" || group == "linux") {
         testing::RegisterTest("Host", "ThePlugInFormCompilesAsIfTheScriptFormWereNotThere", nullptr, nullptr, __FILE__,
@@ -1047,6 +1204,8 @@ int main(int argc, char** argv) {
     if (group == "dish") {
         testing::RegisterTest("Host", "TheDishSampleDrawsTheMonth", nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new TheDishSampleDrawsTheMonth; });
+        testing::RegisterTest("Host", "InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix", nullptr, nullptr, __FILE__,
+                              __LINE__, []() -> testing::Test* { return new InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix; });
     }
 #else
     // The cases that apply to some runtimes only.

@@ -3,22 +3,27 @@
 // wide lookup's own answers: every position of every month, the fillers for
 // days 29 to 31 included, as the wide module gives it. Nothing of the
 // calendar is worked out here; the table is the module's answers, put in a
-// form an HSP script reads with three peeks.
+// form an HSP script reads with two peeks.
 //
 // Usage: tolvik-scriptdata > release/tolvikdata.as
 // (a test runs it again and compares with the committed file).
 //
-// A month row's 31 codes run on by one a day (mod 6) from day 1, with at most
-// two days where a code restarts: a lunisolar month's first day (two in a
-// month of 31 days at most; a restart on day 1 is the row's start), or the
-// filler that takes the next month's codes (February 1995). Each row is
-// written as five ASCII bytes "A r B s C": the code of position p (1 to 31)
-// is (A + p) mod 6 for p < r, (B + p) mod 6 for r <= p < s, (C + p) mod 6 for
-// s <= p; A, B and C are the digits '0' to '5' (whose byte values are 48 + a
-// digit, and 48 is a multiple of 6), r and s the byte 58 + the day ('<' for
-// day 2 to 'Y' for day 31), or 'Z' (day 32) where there is no such restart.
-// No byte is a quote or a backslash, so each year's 60 bytes stand in a
-// string literal as they are, and no compiler's conversion changes them.
+// A month row's 31 codes run on by one a day (mod 6) from day 1, but on the
+// days where a code restarts: a lunisolar month's first day, or the filler
+// that takes the next month's codes (February 1995). A restart on day 1 is
+// the row's start; lunisolar months are 29 or 30 days long, so a row has at
+// most one restart on days 2 to 30 and perhaps one more on day 31. Each row
+// is written as four ASCII bytes "A B E r": the code of position p (1 to 31)
+// is (A + p) mod 6 for p < r, (B + p) mod 6 for r <= p <= 30, and (E + p) mod
+// 6 for p = 31 (E is B unless day 31 restarts again; B is A where nothing
+// restarts); A, B and E are the digits '0' to '5' (whose byte values are 48 +
+// a digit, and 48 is a multiple of 6), r the byte 58 + the day ('<' for day 2
+// to 'Y' for day 31), or 'Z' (day 32) where nothing restarts. So the byte
+// that holds position p's digit lies (r <= p) + (p = 31) bytes after A, and
+// a lookup reads two bytes. No byte is a quote or a backslash, so each year's
+// 48 bytes stand in a string literal as they are, and no compiler's
+// conversion changes them. The layout is read by the two macros written at
+// the file's top (tolvik_month_at, tolvik_code_at), and by nothing else.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,43 +32,43 @@
 
 namespace {
 
+[[noreturn]] void fail(const char* what, int y, int m, int day) {
+    std::fprintf(stderr, "tolvik-scriptdata: %d-%d-%d %s\n", y, m, day, what);
+    std::exit(1);
+}
+
 // The wide module's code (0 to 5) at position day of year y, month m: the
 // answer getroku writes, as a host asks for it.
 int code_at(int y, int m, int day) {
     char buffer[8] = {};
     hostvar var{};
     var.data = buffer;
-    if (call_as_host(getroku, &var, y, m, day) != 0) {
-        std::fprintf(stderr, "tolvik-scriptdata: %d-%d-%d is out of range\n", y, m, day);
-        std::exit(1);
-    }
+    if (call_as_host(getroku, &var, y, m, day) != 0) fail("is out of range", y, m, day);
     for (int code = 0; code < 6; ++code)
         if (std::string_view(buffer) == dayname[code]) return code;
-    std::fprintf(stderr, "tolvik-scriptdata: %d-%d-%d has no rokuyo name\n", y, m, day);
-    std::exit(1);
+    fail("has no rokuyo name", y, m, day);
 }
 
-// The five bytes of one month row.
+// The digit d such that (d + day) mod 6 is code.
+char base_digit(int code, int day) { return static_cast<char>('0' + (code - day % 6 + 6) % 6); }
+
+// The four bytes of one month row.
 std::string encoded_row(int y, int m) {
-    std::string bases(1, static_cast<char>('0' + (code_at(y, m, 1) + 5) % 6));  // A: the code before day 1
-    std::string restarts;
-    for (int day = 2, before = code_at(y, m, 1); day <= 31; ++day) {
+    const char a = base_digit(code_at(y, m, 1), 1);
+    char b = a, e = a, r = 'Z';
+    for (int day = 2; day <= 31; ++day) {
         const int code = code_at(y, m, day);
-        if (code != (before + 1) % 6) {
-            restarts += static_cast<char>(58 + day);
-            bases += static_cast<char>('0' + (code - day % 6 + 6) % 6);
+        if (code == (code_at(y, m, day - 1) + 1) % 6) continue;
+        if (r == 'Z') {  // the first restart
+            r = static_cast<char>(58 + day);
+            b = e = base_digit(code, day);
+        } else if (day == 31) {  // a second one, on day 31
+            e = base_digit(code, day);
+        } else {
+            fail("restarts its code a second time before day 31", y, m, day);
         }
-        before = code;
     }
-    if (restarts.size() > 2) {
-        std::fprintf(stderr, "tolvik-scriptdata: %d-%d restarts its code %zu times, more than two\n", y, m, restarts.size());
-        std::exit(1);
-    }
-    while (restarts.size() < 2) {  // no more restarts: the last code runs on
-        restarts += 'Z';
-        bases += bases.back();
-    }
-    return {bases[0], restarts[0], bases[1], restarts[1], bases[2]};
+    return {a, b, e, r};
 }
 
 }  // namespace
@@ -73,21 +78,33 @@ int main() {
         ";\ttolvikdata.as: tolvik.as がスクリプトだけで答えるとき (HSP3Dish など) の表。\n"
         ";\ttools/tolvik-scriptdata.cpp が広範囲版 (tolvik.dll と同じもの) の答えから作った。\n"
         ";\t手で直さないこと。tolvik.as が #module tolvik の中でインクルードする。\n"
+        ";\tスクリプトをコンパイルするときに読まれ、実行するときには要らない。\n"
         ";\n"
-        ";\t1 行が 1 年 (%d～%d年): tolvik_months 年, \"1～12 月の 5 文字ずつ\"。\n"
-        ";\tその月の 5 文字を A r B s C とすると、p 日目 (1～31。月にない 29～31 日の\n"
+        ";\t1 行が 1 年 (%d～%d年): tolvik_months 年, \"1～12 月の 4 文字ずつ\"。\n"
+        ";\tその月の 4 文字を A B E r とすると、p 日目 (1～31。月にない 29～31 日の\n"
         ";\t埋め草も) の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安 5 赤口) は、\n"
-        ";\tp < r なら (A + p) \\ 6、r <= p < s なら (B + p) \\ 6、s <= p なら (C + p) \\ 6。\n"
-        ";\tA、B、C は数字 0～5 (文字コードは 48 + 数字で、48 は 6 の倍数)、r、s は\n"
-        ";\t番号が日ごとの 1 つずつでなく改まる日 (旧暦の月の初日など) を、文字コード\n"
-        ";\t58 + 日 の文字で書いたもの (\"<\" が 2 日、\"Y\" が 31 日、\"Z\" はないこと)。\n"
+        ";\tp < r なら (A + p) \\ 6、r <= p <= 30 なら (B + p) \\ 6、p = 31 なら (E + p) \\ 6\n"
+        ";\t(r が 31 以下なら。r がなければ B は A と同じ)。A、B、E は数字 0～5 (文字\n"
+        ";\tコードは 48 + 数字で、48 は 6 の倍数)、r は番号が日ごとの 1 つずつでなく\n"
+        ";\t改まる日 (旧暦の月の初日など。2～30 日に多くて 1 つ。31 日にもう 1 つあれば\n"
+        ";\tE が変わる) を、文字コード 58 + 日 の文字で書いたもの (\"<\" が 2 日、\"Y\" が\n"
+        ";\t31 日、\"Z\" はないこと)。この形を読むのは下の 2 つのマクロだけ。\n"
         "#const tolvik_first_year %d\n"
         "#const tolvik_last_year %d\n"
-        "#define tolvik_months(%%1, %%2) poke tolvik_rows, ((%%1) - tolvik_first_year) * 60, %%2\n"
+        "\n"
+        ";\ttolvik_month_at(年, 月): その月の 4 文字の tolvik_rows での位置 (年は範囲内、\n"
+        ";\t月は 1～12)。年の 48 文字は位置 年 * 48 + 4 から。\n"
+        "#define ctype tolvik_month_at(%%1, %%2) ((%%1) * 48 + (%%2) * 4)\n"
+        ";\ttolvik_code_at(位置, 日): 6 で割った余りが、その月の日 (1～31) の六曜の番号に\n"
+        ";\tなる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。\n"
+        "#define ctype tolvik_code_at(%%1, %%2) (peek(tolvik_rows, (%%1) + (peek(tolvik_rows, (%%1) + 3) <= (%%2) + 58) + ((%%2) > 30)) + (%%2))\n"
+        ";\ttolvik_code_at の値の上限。\n"
+        "#const tolvik_code_limit 85\n"
+        "#define tolvik_months(%%1, %%2) poke tolvik_rows, (%%1) * 48 + 4, %%2\n"
         "\n"
         ";\ttolvik_rows に表を書き込む。\n"
         "#deffunc local tolvik_fill\n"
-        "\tsdim tolvik_rows, (tolvik_last_year - tolvik_first_year + 1) * 60 + 1\n",
+        "\tsdim tolvik_rows, tolvik_month_at(tolvik_last_year, 12) + 4 + 1\n",
         first_year, last_year, first_year, last_year);
     for (int y = first_year; y <= last_year; ++y) {
         std::string row;
