@@ -6,6 +6,9 @@
 set(CMAKE_SYSTEM_PROCESSOR armv6)
 set(TOLVIK_LINUX_TARGET arm-linux-gnueabihf)
 set(TOLVIK_QEMU qemu-arm)
-set(CMAKE_C_FLAGS_INIT "-march=armv6+fp -mfpu=vfp -mfloat-abi=hard -marm")
-set(CMAKE_CXX_FLAGS_INIT "-march=armv6+fp -mfpu=vfp -mfloat-abi=hard -marm")
+# The CPU's flags, for every compile and link (CMakeLists.txt). A plain
+# variable, not the cached CMAKE_CXX_FLAGS that CMAKE_CXX_FLAGS_INIT would
+# set once: the toolchain file is read at every configure, so a change here
+# reaches an existing tree.
+set(TOLVIK_CPU_FLAGS -march=armv6+fp -mfpu=vfp -mfloat-abi=hard -marm)
 include(${CMAKE_CURRENT_LIST_DIR}/linux.cmake)

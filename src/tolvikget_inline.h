@@ -12,8 +12,8 @@ inline namespace TOLVIK_RANGE {
 // ---- Text helpers ------------------------------------------------------------
 
 // The helpers are plain loops over bytes. Those a call runs walk pointers and
-// compare eight bytes for each check of the end, the form in which the
-// modules meet their speed targets (scripts/bench, bench/figures.txt).
+// compare eight bytes for each check of the end, the form scripts/bench times
+// against the modules' speed targets (its figures in bench/figures.txt).
 
 namespace detail {
 

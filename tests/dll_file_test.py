@@ -19,9 +19,10 @@ if X64:
     COMMENTS = "64 ビット版、" + RANGE if WIDE else "64 ビット版"
 else:
     COMMENTS = RANGE if WIDE else ""
-# The table is most of a module (its rows and their views take more room in
-# 64 bits); a runtime linked in would add about 10 KB.
-MAX_SIZE = (224 if WIDE else 40) * 1024 if X64 else (192 if WIDE else 32) * 1024
+# The table, plain bytes 40 a row, is most of a module (about 114 KB wide, 20
+# KB standard, in either width); a runtime linked in would add about 10 KB,
+# which these limits, a little above the modules, do not leave room for.
+MAX_SIZE = (120 if WIDE else 24) * 1024
 EXPORT = b"getroku" if X64 else b"_getroku@16"
 # The empty main block: mov eax, 1 (TRUE); then ret, which in 32 bits pops
 # stdcall's three arguments (ret 12).

@@ -17,6 +17,7 @@
 #include <windows.h>
 #else
 #include <dlfcn.h>
+#include <link.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -135,15 +136,36 @@ inline void* faulting_instruction(const ucontext_t& context) {
 #endif
 }
 
+// Where faulting_module's code and data lie, [begin, end), found before the
+// call: the handler may call nothing that is not async-signal-safe, which
+// dladdr and dlsym are not.
+inline const char* module_begin = nullptr;
+inline const char* module_end = nullptr;
+
+inline int find_module_extent(dl_phdr_info* info, std::size_t, void* base) {
+    if (reinterpret_cast<void*>(info->dlpi_addr) != base) return 0;
+    for (int i = 0; i < info->dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+        if (segment.p_type != PT_LOAD) continue;
+        const char* begin = reinterpret_cast<const char*>(info->dlpi_addr + segment.p_vaddr);
+        if (module_begin == nullptr || begin < module_begin) module_begin = begin;
+        if (begin + segment.p_memsz > module_end) module_end = begin + segment.p_memsz;
+    }
+    return 1;
+}
+
 inline void end_on_fault(int, siginfo_t* info, void* context) {
-    Dl_info at{}, ours{};
-    const bool in_module = dladdr(faulting_instruction(*static_cast<ucontext_t*>(context)), &at) != 0 &&
-                           dladdr(reinterpret_cast<void*>(getroku_of(faulting_module)), &ours) != 0 &&
-                           at.dli_fbase == ours.dli_fbase;
+    const char* pc = static_cast<const char*>(faulting_instruction(*static_cast<ucontext_t*>(context)));
+    const bool in_module = pc >= module_begin && pc < module_end;
     _exit(in_module && info->si_addr == expected_fault_address ? fault_as_expected : other_fault);
 }
 
+// From here on, a fault ends the process with fault_as_expected when it is
+// at expected_fault_address from inside faulting_module.
 inline void end_the_process_on_a_fault() {
+    Dl_info ours{};
+    if (dladdr(reinterpret_cast<void*>(getroku_of(faulting_module)), &ours) != 0)
+        dl_iterate_phdr(find_module_extent, ours.dli_fbase);
     struct sigaction action {};
     action.sa_sigaction = end_on_fault;
     action.sa_flags = SA_SIGINFO;

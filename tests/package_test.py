@@ -210,5 +210,21 @@ class Archive(unittest.TestCase):
             self.assertEqual(f.read(), g.read())
 
 
+class Arguments(unittest.TestCase):
+    def test_a_bad_argument_gets_the_usage_line_and_no_archive(self):
+        for args in ([], ["--for-host", "x"], ["--texts"], [DIST], [DIST, "a", "b"], ["--for-host", "a", "b", "c"]):
+            result = subprocess.run([sys.executable, PACKAGE, *args], capture_output=True, text=True)
+            self.assertEqual(result.returncode, 1, args)
+            self.assertTrue(result.stderr.startswith("usage: package.py "), (args, result.stderr))
+
+    def test_both_folders_are_taken_from_the_current_folder(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            os.symlink(os.path.abspath(DIST), os.path.join(tmp, "built"))
+            os.mkdir(os.path.join(tmp, "out"))
+            result = subprocess.run([sys.executable, PACKAGE, "built", "out"], cwd=tmp, check=True, capture_output=True,
+                                    text=True)
+            self.assertTrue(os.path.isfile(os.path.join(tmp, result.stdout.strip())), result.stdout)
+
+
 if __name__ == "__main__":
     unittest.main()

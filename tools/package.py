@@ -5,7 +5,8 @@ in a dist folder and the texts in the source. Usage:
     /usr/bin/python3 tools/package.py --texts OUTPUT-DIR
     /usr/bin/python3 tools/package.py --for-host SOURCE OUTPUT
 
-The first prints the archive's path. The archive is reproducible: the same
+Every path is taken relative to the current folder; a bad argument gets the
+usage line. The first prints the archive's path. The archive is reproducible: the same
 inputs give the same bytes (fixed order and permissions; every file's time is
 midnight of the release date in src/version.h) with the same zlib, whose
 deflate makes the compressed bytes (another zlib, such as zlib-ng, makes
@@ -122,18 +123,24 @@ def write_texts(out, version, date):
                 f.write(for_the_system(source(f"release/{name}"), system, version, date))
 
 
+USAGE = "usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR | --for-host SOURCE OUTPUT"
+
+
 def main():
-    if not (len(sys.argv) == 3 or (len(sys.argv) == 4 and sys.argv[1] == "--for-host")):
-        sys.exit("usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR | --for-host SOURCE OUTPUT")
+    # Every path is taken as given, relative to the current folder.
+    args = sys.argv[1:]
+    if not ((len(args) == 2 and args[0] not in ("--texts", "--for-host") and not args[1].startswith("--"))
+            or (len(args) == 2 and args[0] == "--texts") or (len(args) == 3 and args[0] == "--for-host")):
+        sys.exit(USAGE)
     version, date = release_macros()
-    if sys.argv[1] == "--for-host":
-        with open(sys.argv[2], "rb") as f, open(sys.argv[3], "wb") as out:
+    if args[0] == "--for-host":
+        with open(args[1], "rb") as f, open(args[2], "wb") as out:
             out.write(for_the_host(f.read(), version, date))
         return
-    if sys.argv[1] == "--texts":
-        write_texts(sys.argv[2], version, date)
+    if args[0] == "--texts":
+        write_texts(args[1], version, date)
         return
-    dist, out = sys.argv[1], sys.argv[2]
+    dist, out = os.path.abspath(args[0]), args[1]
     top = f"tolvik-{version}"
     path = os.path.join(out, f"{top}.zip")
     with zipfile.ZipFile(path, "w") as archive:

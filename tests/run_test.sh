@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# scripts/run as README gives it: a date, a month, --wide, a date out of
+# range and a bad argument, each with its exit status (0 answered, 1 out of
+# range, 2 usage) and its lines. The status 3 (no module) is tolvik-host's,
+# which scripts/run passes on; host_test.sh tests it. Usage: run_test.sh SOURCE-DIR
+set -uo pipefail
+run=$1/scripts/run
+failures=0
+errfile=$(mktemp)
+trap 'rm -f "$errfile"' EXIT
+
+# expect STATUS STREAM LINE ARGS...: scripts/run exits with STATUS and
+# prints LINE among its lines on STREAM (out or err), and nothing on the
+# other one.
+expect() {
+  local status=$1 stream=$2 text=$3
+  shift 3
+  local out err rc wanted other
+  out=$("$run" "$@" 2>"$errfile" </dev/null)
+  rc=$?
+  err=$(cat "$errfile")
+  if [ "$stream" = out ]; then wanted=$out other=$err; else wanted=$err other=$out; fi
+  if [ "$rc" -ne "$status" ] || ! grep -qxF -- "$text" <<<"$wanted" || [ -n "$other" ]; then
+    echo "FAIL: scripts/run $*: status $rc (want $status), want on std$stream: $text"
+    echo "stdout:"; echo "$out"; echo "stderr:"; echo "$err"
+    failures=$((failures + 1))
+  fi
+}
+
+expect 0 out "2000-01-01 大安" 2000 1 1
+expect 0 out "            2000年1月" 2000 1
+expect 0 out "30 大安 31 赤口" 2000 1
+expect 0 out "2026-12-22 赤口" --wide 2026 12 22
+expect 0 out "                 1 友引  2 先負  3 仏滅  4 大安  5 赤口" --wide 2026 12
+expect 1 err "The year 2021 is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31." 2021 1 1
+expect 1 err "The year 2101 is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31." --wide 2101 1 1
+expect 2 err 'The month "x" is not a number.' 2000 x 1
+expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 x 1
+expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000
+expect 2 err "  --wide          ask the wide module, which answers more years" --wide 2026
+expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 1 1 1
+
+echo "$failures failed"
+[ "$failures" -eq 0 ]
