@@ -10,7 +10,7 @@ tolvik
 %author
 tolvik プロジェクト
 %note
-HSP 3.x では tolvik.as をインクルードすること。64 ビット版のランタイム (hsp3_64) では tolvik64.dll を置くこと。Linux と Raspberry Pi のランタイムでは、linux フォルダのもの (UTF-8) を使い、マシンに合った libtolvik.so をカレントフォルダ (hsp3cl を実行するフォルダ) に置くこと (インクルードの前に #define global tolvik_so "場所" と書けば、その場所のものを使う)。今日など 2021年以降の日付には広範囲版 (1873-2100 フォルダのもの) を使うこと (HSP 2.x については readme.txt を参照)。HSP3Dish (ブラウザ、Android、iOS など) では、tolvik.as はプラグインを使わずスクリプトだけで広範囲版と同じ答えを返す (tolvikdata.as も横に置くこと。ほかのランタイムでもインクルードの前に #define global tolvik_script と書けばこの形になる)。
+HSP 3.x では tolvik.as をインクルードすること。64 ビット版のランタイム (hsp3_64) では tolvik64.dll を置くこと。Linux と Raspberry Pi のランタイムでは、linux フォルダのもの (UTF-8) を使い、マシンに合った libtolvik.so をカレントフォルダ (hsp3cl を実行するフォルダ) に置くこと (インクルードの前に #define global tolvik_so "場所" と書けば、その場所のものを使う)。今日など 2021年以降の日付には広範囲版 (1873-2100 フォルダのもの) を使うこと (HSP 2.x については readme.txt を参照)。HSP3Dish (hsp3dish.as を先にインクルードしたスクリプト) では、tolvik.as はプラグインを使わずスクリプトだけで広範囲版と同じ答えを返す (コンパイルするときに tolvikdata.as も横に置くこと。ほかのランタイムでもインクルードの前に #define global tolvik_script と書けばこの形になる)。
 %type
 拡張命令
 %port
@@ -48,7 +48,7 @@ HSP 3.x では必ず tolvik.as をインクルードしてください。tolvik.
 ^
 DLL (tolvik.dll、64 ビット版のランタイムでは tolvik64.dll) がスクリプト (または exe) の横にないと、最初に getroku を呼んだところで HSP のエラー 38 (外部DLLの呼び出しに失敗しました) になります。Linux では libtolvik.so がカレントフォルダ (スクリプトの横ではなく、hsp3cl を実行したフォルダ) にないと、また別のマシン用の libtolvik.so だと、同じくエラー 38 になります (readme.txt を参照)。
 ^
-HSP3Dish では (hsp3dish.as のあとで tolvik.as をインクルードすると) プラグインを使わず、スクリプトだけで答えます。答えは広範囲版と同じ (1873～2100年、埋め草も) で、表は tolvikdata.as にあるので tolvik.as と一緒に置きます。ほかのランタイムでも、インクルードの前に #define global tolvik_script と書けばこの形になります (DLL を置かない exe など)。表は tolvik.as をインクルードしたところで作るので、スクリプトの初めのほうでインクルードしてください。
+HSP3Dish では (hsp3dish.as のあとで tolvik.as をインクルードすると) プラグインを使わず、スクリプトだけで答えます。答えは広範囲版と同じ (1873～2100年、埋め草も) で、表は tolvikdata.as にあるので tolvik.as と一緒に置きます。ほかのランタイムでも、インクルードの前に #define global tolvik_script と書けばこの形になります (DLL を置かない exe など)。表 (tolvikdata.as) はコンパイルするときだけ要り、実行するときには要りません。表は最初の呼び出しで作るので、tolvik.as はスクリプトのどこでインクルードしてもかまいません。どちらの形になったかは、インクルードの後で tolvik_script が定義されているかで分かります。hsp3dish.as は tolvik.as より前にインクルードします (逆にすると、プラグインを読み込めない HSP3Dish では、最初の呼び出しで直し方を告げるダイアログを出して終わります)。1 回の呼び出しは、プラグインを使う形の 1.25 倍以内の時間です。ブラウザ版では、スクリプトのいちばん外側のループの呼び出しはフレームに分けられ、#deffunc の中のループは 1 フレームで実行されます。
 ^
 tolvik.as の名前はみな tolvik で始まるので、スクリプトは getroku、rokuyo と tolvik で始まる名前のほかは、どんな名前でも自分の命令・変数などに使えます。
 %sample

@@ -108,9 +108,13 @@ class Archive(unittest.TestCase):
             data.decode("utf-8")
             self.assertNotIn(b"\r", data, name)
             self.assertTrue(data.endswith(b"\n"), name)
-        # The same texts as the Windows ones, but for the lines of one system.
-        self.assertEqual(self.read("linux/readme.txt").decode("utf-8").replace("\n", "\r\n"),
-                         self.read("readme.txt").decode("cp932"))
+        # The help file the same as the Windows one; the readme a Linux user's own:
+        # its files and steps Linux's, no Windows path or DLL among them.
+        readme = self.read("linux/readme.txt").decode("utf-8")
+        for said in ("hspcmp -i", "common", "gpiod initalize failed.", "hsp3dish dish-sample.ax", "tolvik_script"):
+            self.assertIn(said, readme)
+        for windows in ("tolvik.dll", "\\", "exe"):
+            self.assertNotIn(windows, readme)
         self.assertEqual(self.read("linux/tolvik.hs").decode("utf-8").replace("\n", "\r\n"),
                          self.read("tolvik.hs").decode("cp932"))
         sample = self.read("linux/samples/hsp3-sample.hsp").decode("utf-8")
@@ -140,7 +144,10 @@ class Archive(unittest.TestCase):
                 if "/" not in p:
                     continue  # a bare word such as "linux"
                 named += 1
-                self.assertTrue(p in files or p.rstrip("/") + "/" in folders, f"{name} names {found}, which the archive does not hold")
+                # A text of linux/ may name a path from there (linux/readme.txt does).
+                here = [p, "linux/" + p] if name.startswith("linux/") else [p]
+                self.assertTrue(any(q in files or q.rstrip("/") + "/" in folders for q in here),
+                                f"{name} names {found}, which the archive does not hold")
         self.assertGreater(named, 20)
 
     def test_texts_are_code_page_932_with_crlf_line_ends(self):

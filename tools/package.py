@@ -106,10 +106,19 @@ def entries(dist, version, date):
         ("tolvikdata.as", source(os.path.join(dist, "tolvikdata.as"))),  # its script form's table, likewise
         *((name, for_the_system(source(f"release/{name}"), "windows", version, date)) for name in WINDOWS_TEXTS),
         ("LICENSE", for_the_system(source("LICENSE"), "windows", version, date)),
-        *((f"linux/{name}", for_the_system(source(f"release/{name}"), "linux", version, date)) for name in LINUX_TEXTS),
+        *((f"linux/{name}", for_the_system(source(release_source("linux", name)), "linux", version, date))
+          for name in LINUX_TEXTS),
         ("linux/LICENSE", for_the_system(source("LICENSE"), "linux", version, date)),
         *linux,
     ]
+
+
+def release_source(system, name):
+    """The source in release/ of a text as one system's user gets it: the
+    Linux readme has its own (release/linux/readme.txt); every other text is
+    kept once for both."""
+    linux_own = os.path.join("release", "linux", name)
+    return linux_own if system == "linux" and os.path.exists(os.path.join(ROOT, linux_own)) else f"release/{name}"
 
 
 def write_texts(out, version, date):
@@ -120,7 +129,7 @@ def write_texts(out, version, date):
             path = os.path.join(folder, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "wb") as f:
-                f.write(for_the_system(source(f"release/{name}"), system, version, date))
+                f.write(for_the_system(source(release_source(system, name)), system, version, date))
 
 
 USAGE = "usage: package.py DIST-DIR OUTPUT-DIR | --texts OUTPUT-DIR | --for-host SOURCE OUTPUT"
