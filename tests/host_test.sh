@@ -2,27 +2,9 @@
 # tolvik-host under Wine, as a script writer runs it. Usage: host_test.sh HOST.EXE
 set -uo pipefail
 host=$1
-wine_run=$(dirname "$0")/../scripts/wine-run
-failures=0
-errfile=$(mktemp)
-trap 'rm -f "$errfile"' EXIT
-
-# expect STATUS STREAM LINE ARGS...: the host exits with STATUS and prints
-# LINE among its lines on STREAM (out or err), and nothing on the other one.
-expect() {
-  local status=$1 stream=$2 text=$3
-  shift 3
-  local out err rc wanted other
-  out=$("$wine_run" "$host" "$@" 2>"$errfile")
-  rc=$?
-  err=$(cat "$errfile")
-  if [ "$stream" = out ]; then wanted=$out other=$err; else wanted=$err other=$out; fi
-  if [ "$rc" -ne "$status" ] || ! grep -qxF -- "$text" <<<"$wanted" || [ -n "$other" ]; then
-    echo "FAIL: tolvik-host $*: status $rc (want $status), want on std$stream: $text"
-    echo "stdout:"; echo "$out"; echo "stderr:"; echo "$err"
-    failures=$((failures + 1))
-  fi
-}
+command=("$(dirname "$0")/../scripts/wine-run" "$host")
+name=tolvik-host
+. "$(dirname "$0")/expect.sh"
 
 range="is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31."
 expect 0 out "2000-01-01 大安" 2000 1 1
@@ -66,10 +48,9 @@ expect 1 err "The year 2101 $wide_range" --wide 2101 1 1
 # Without the module beside it, the host says so.
 alone=$(mktemp -d)
 cp "$host" "$alone/"
-host="$alone/$(basename "$host")"
+command=("$(dirname "$0")/../scripts/wine-run" "$alone/$(basename "$host")")
 expect 3 err "tolvik-host: cannot load _getroku@16 from tolvik.dll" 2000 1 1
 expect 3 err "tolvik-host: cannot load _getroku@16 from wide\\tolvik.dll" --wide 2000 1 1
 rm -rf "$alone"
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+expect_done

@@ -902,7 +902,9 @@ public:
             EXPECT_EQ(r.status, how.prints == printing::console_log ? 0 : 1) << how.name << "\n" << r.out << r.err;
             EXPECT_EQ(r.out.find("#Error"), std::string::npos) << how.name << "\n" << r.out;
             EXPECT_EQ(r.out.find("0 1 1"), std::string::npos) << how.name << "\n" << r.out;
-            if (how.prints != printing::mes) EXPECT_NE(r.out.find(fix), std::string::npos) << how.name << "\n" << r.out;
+            if (how.prints != printing::mes) {
+                EXPECT_NE(r.out.find(fix), std::string::npos) << how.name << "\n" << r.out;
+            }
         }
     }
 };
@@ -1060,7 +1062,9 @@ private:
             if (day == 1) row_y = number->y;
             if (row_height == 0 && number->y != row_y) row_height = number->y - row_y;
             const int week = (weekday_from_days(first) + day - 1) / 7;
-            if (row_height != 0) EXPECT_EQ(number->y, row_y + week * row_height) << how.name << ": day " << day;
+            if (row_height != 0) {
+                EXPECT_EQ(number->y, row_y + week * row_height) << how.name << ": day " << day;
+            }
             // The day's rokuyo in its cell: below its number, within the column.
             const std::string expected = rokuyo_names[almanac::expected_code(year, month, day)];
             const auto name = std::find_if(drawn.begin(), drawn.end(), [&number, width](const drawing& d) {
@@ -1131,7 +1135,6 @@ std::string host_missing(const fs::path& host_dir, const char* flags, const std:
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    const std::string program = fs::path(argv[0]).filename().string();
     const std::string mode = argc > 1 ? argv[1] : "";
     std::string group;  // of the script form: windows, linux or dish
     if ((mode == "--linux" || mode == "--script") && argc == 6) {
@@ -1158,7 +1161,11 @@ int main(int argc, char** argv) {
     source_dir = fs::absolute(argv[3]);
     stand_in_dir = fs::absolute(argv[4]);
     // The name CTest gives this run (tests/CMakeLists.txt), which its skip lines say.
-    const std::string wide = program.size() > 5 && program.compare(program.size() - 5, 5, "_wide") == 0 ? "_wide" : "";
+#if defined(TOLVIK_WIDE)
+    const std::string wide = "_wide";
+#else
+    const std::string wide;
+#endif
     const std::string name = script_form         ? "hsp_test_script_" + group
                              : !linux_cpu.empty() ? "hsp_test_linux_" + linux_cpu + wide
                              : x64                ? "hsp_test64" + wide

@@ -4,28 +4,9 @@
 # range, 2 usage) and its lines. The status 3 (no module) is tolvik-host's,
 # which scripts/run passes on; host_test.sh tests it. Usage: run_test.sh SOURCE-DIR
 set -uo pipefail
-run=$1/scripts/run
-failures=0
-errfile=$(mktemp)
-trap 'rm -f "$errfile"' EXIT
-
-# expect STATUS STREAM LINE ARGS...: scripts/run exits with STATUS and
-# prints LINE among its lines on STREAM (out or err), and nothing on the
-# other one.
-expect() {
-  local status=$1 stream=$2 text=$3
-  shift 3
-  local out err rc wanted other
-  out=$("$run" "$@" 2>"$errfile" </dev/null)
-  rc=$?
-  err=$(cat "$errfile")
-  if [ "$stream" = out ]; then wanted=$out other=$err; else wanted=$err other=$out; fi
-  if [ "$rc" -ne "$status" ] || ! grep -qxF -- "$text" <<<"$wanted" || [ -n "$other" ]; then
-    echo "FAIL: scripts/run $*: status $rc (want $status), want on std$stream: $text"
-    echo "stdout:"; echo "$out"; echo "stderr:"; echo "$err"
-    failures=$((failures + 1))
-  fi
-}
+command=("$1/scripts/run")
+name=scripts/run
+. "$(dirname "$0")/expect.sh"
 
 expect 0 out "2000-01-01 大安" 2000 1 1
 expect 0 out "            2000年1月" 2000 1
@@ -40,5 +21,4 @@ expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000
 expect 2 err "  --wide          ask the wide module, which answers more years" --wide 2026
 expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 1 1 1
 
-echo "$failures failed"
-[ "$failures" -eq 0 ]
+expect_done
