@@ -64,8 +64,8 @@
 ;	スクリプトだけで答える形。最初の呼び出しで、tolvik_start が一度だけ次のものを
 ;	用意する (インクルードした行は通らなくてよい: end の後やスクリプトの終わりで
 ;	インクルードしても、goto で飛び越しても答える)。呼び出しはどれも、表を
-;	2 か所読むだけで答える。
-;	  tolvik_rows    tolvikdata.as の表 (1 か月 4 バイト)
+;	1 要素読むだけで答える。
+;	  tolvik_rows    tolvikdata.as の表 (int の配列、1 か月 1 要素)
 ;	  tolvik_six     六曜の番号 0～5 の名前 (ランタイムの文字コード)
 ;	  tolvik_names   tolvik_code_at の値 (6 で割った余りが六曜の番号) ごとの名前
 ;	  tolvik_stat    stat そのもの (mref): rokuyo はこれに代入して stat を決める
@@ -127,8 +127,8 @@
 		getroku tolvik_text, tolvik_year, tolvik_month, tolvik_day
 		return stat
 	}
-	tolvik_at = tolvik_month_at(tolvik_year, tolvik_month)
-	tolvik_text = tolvik_names(tolvik_code_at(tolvik_at, tolvik_day))
+	tolvik_row = tolvik_month_of(tolvik_year, tolvik_month)
+	tolvik_text = tolvik_names(tolvik_code_at(tolvik_row, tolvik_day))
 	return 0
 
 ;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
@@ -140,9 +140,9 @@
 		tolvik_start
 		return rokuyo(tolvik_year, tolvik_month, tolvik_day)
 	}
-	tolvik_at = tolvik_month_at(tolvik_year, tolvik_month)
+	tolvik_row = tolvik_month_of(tolvik_year, tolvik_month)
 	tolvik_stat = 0
-	return tolvik_names(tolvik_code_at(tolvik_at, tolvik_day))
+	return tolvik_names(tolvik_code_at(tolvik_row, tolvik_day))
 
 #global
 #else

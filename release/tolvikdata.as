@@ -15,19 +15,20 @@
 #const tolvik_first_year 1873
 #const tolvik_last_year 2100
 
-;	tolvik_month_at(年, 月): その月の 4 文字の tolvik_rows での位置 (年は範囲内、
-;	月は 1～12)。年の 48 文字は位置 年 * 48 + 4 から。
-#define ctype tolvik_month_at(%1, %2) ((%1) * 48 + (%2) * 4)
-;	tolvik_code_at(位置, 日): 6 で割った余りが、その月の日 (1～31) の六曜の番号に
-;	なる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。
-#define ctype tolvik_code_at(%1, %2) (peek(tolvik_rows, (%1) + (peek(tolvik_rows, (%1) + 3) <= (%2) + 58) + ((%2) > 30)) + (%2))
+;	tolvik_month_of(年, 月): その月の 4 文字 (年は範囲内、月は 1～12)。表は int の
+;	配列で、1 か月が 1 要素 (A が下位のバイト。HSP の int はどのランタイムでも
+;	リトルエンディアン)。年の 48 文字は要素 年 * 12 + 1 から。
+#define ctype tolvik_month_of(%1, %2) tolvik_rows((%1) * 12 + (%2))
+;	tolvik_code_at(月の 4 文字, 日): 6 で割った余りが、その月の日 (1～31) の六曜の
+;	番号になる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。
+#define ctype tolvik_code_at(%1, %2) ((((%1) >> (((((%1) >> 24) <= (%2) + 58) + ((%2) > 30)) * 8)) & 255) + (%2))
 ;	tolvik_code_at の値の上限。
 #const tolvik_code_limit 85
 #define tolvik_months(%1, %2) poke tolvik_rows, (%1) * 48 + 4, %2
 
-;	tolvik_rows に表を書き込む。
+;	tolvik_rows に表を書き込む (最後の年の次の要素は、文字列の終わりの 0 のため)。
 #deffunc local tolvik_fill
-	sdim tolvik_rows, tolvik_month_at(tolvik_last_year, 12) + 4 + 1
+	dim tolvik_rows, tolvik_last_year * 12 + 13 + 1
 	tolvik_months 1873, "011W244U244V500U022T344S455R011Q233P355O011N122N"
 	tolvik_months 1874, "355L011K511L244J455J022H233H400F122E244D500C011C"
 	tolvik_months 1875, "233B400@455B022@233@400>022=500Y133W344W500V011V"

@@ -6,6 +6,7 @@
 // Usage: scriptdata_answers_test PATH-OF-TOLVIKDATA.AS
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -46,13 +47,13 @@ protected:
         ASSERT_FALSE(text.empty()) << table_path;
         for (const char* macro : {
                  "#const tolvik_first_year 1873\n", "#const tolvik_last_year 2100\n",
-                 "#define ctype tolvik_month_at(%1, %2) ((%1) * 48 + (%2) * 4)\n",
-                 "#define ctype tolvik_code_at(%1, %2) (peek(tolvik_rows, (%1) + (peek(tolvik_rows, (%1) + 3) <= (%2) + 58) + ((%2) > 30)) + (%2))\n",
+                 "#define ctype tolvik_month_of(%1, %2) tolvik_rows((%1) * 12 + (%2))\n",
+                 "#define ctype tolvik_code_at(%1, %2) ((((%1) >> (((((%1) >> 24) <= (%2) + 58) + ((%2) > 30)) * 8)) & 255) + (%2))\n",
                  "#const tolvik_code_limit 85\n",
                  "#define tolvik_months(%1, %2) poke tolvik_rows, (%1) * 48 + 4, %2\n",
-                 "\tsdim tolvik_rows, tolvik_month_at(tolvik_last_year, 12) + 4 + 1\n"})
+                 "\tdim tolvik_rows, tolvik_last_year * 12 + 13 + 1\n"})
             ASSERT_NE(text.find(macro), std::string::npos) << "the table's layout changed: " << macro;
-        rows.assign(2100 * 48 + 12 * 4 + 4 + 1, '\0');
+        rows.assign((2100 * 12 + 13 + 1) * 4, '\0');
         const std::regex line("\ttolvik_months (\\d+), \"([^\"]*)\"\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
             const int year = std::stoi((*it)[1]);
@@ -63,11 +64,13 @@ protected:
         }
     }
 
-    // tolvik_month_at and tolvik_code_at, as the script form evaluates them.
+    // tolvik_month_of and tolvik_code_at, as the script form evaluates them:
+    // the table an array of ints, each four bytes little-endian.
     static int code_at(int y, int m, int d) {
-        const std::size_t at = static_cast<std::size_t>(y) * 48 + static_cast<std::size_t>(m) * 4;
-        const auto peek = [](std::size_t i) { return static_cast<unsigned char>(rows.at(i)); };
-        return peek(at + (peek(at + 3) <= d + 58) + (d > 30)) + d;
+        const std::size_t at = (static_cast<std::size_t>(y) * 12 + static_cast<std::size_t>(m)) * 4;
+        std::int32_t row = 0;
+        for (int i = 3; i >= 0; --i) row = row << 8 | static_cast<unsigned char>(rows.at(at + i));
+        return ((row >> ((((row >> 24) <= d + 58) + (d > 30)) * 8)) & 255) + d;
     }
 
     static std::string rows;

@@ -3,7 +3,7 @@
 // wide lookup's own answers: every position of every month, the fillers for
 // days 29 to 31 included, as the wide module gives it. Nothing of the
 // calendar is worked out here; the table is the module's answers, put in a
-// form an HSP script reads with two peeks.
+// form an HSP script reads with one array element.
 //
 // Usage: tolvik-scriptdata > release/tolvikdata.as
 // (a test runs it again and compares with the committed file).
@@ -18,12 +18,15 @@
 // 6 for p = 31 (E is B unless day 31 restarts again; B is A where nothing
 // restarts); A, B and E are the digits '0' to '5' (whose byte values are 48 +
 // a digit, and 48 is a multiple of 6), r the byte 58 + the day ('<' for day 2
-// to 'Y' for day 31), or 'Z' (day 32) where nothing restarts. So the byte
-// that holds position p's digit lies (r <= p) + (p = 31) bytes after A, and
-// a lookup reads two bytes. No byte is a quote or a backslash, so each year's
-// 48 bytes stand in a string literal as they are, and no compiler's
-// conversion changes them. The layout is read by the two macros written at
-// the file's top (tolvik_month_at, tolvik_code_at), and by nothing else.
+// to 'Y' for day 31), or 'Z' (day 32) where nothing restarts. The rows are
+// poked into an int array, one element a month (HSP's ints are
+// little-endian in every runtime it has): A is the element's low byte, and
+// the byte that holds position p's digit lies (r <= p) + (p = 31) bytes
+// above it, so a lookup reads one element. No byte is a quote or a
+// backslash, so each year's 48 bytes stand in a string literal as they are,
+// and no compiler's conversion changes them. The layout is read by the two
+// macros written at the file's top (tolvik_month_of, tolvik_code_at), and by
+// nothing else.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -92,19 +95,20 @@ int main() {
         "#const tolvik_first_year %d\n"
         "#const tolvik_last_year %d\n"
         "\n"
-        ";\ttolvik_month_at(年, 月): その月の 4 文字の tolvik_rows での位置 (年は範囲内、\n"
-        ";\t月は 1～12)。年の 48 文字は位置 年 * 48 + 4 から。\n"
-        "#define ctype tolvik_month_at(%%1, %%2) ((%%1) * 48 + (%%2) * 4)\n"
-        ";\ttolvik_code_at(位置, 日): 6 で割った余りが、その月の日 (1～31) の六曜の番号に\n"
-        ";\tなる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。\n"
-        "#define ctype tolvik_code_at(%%1, %%2) (peek(tolvik_rows, (%%1) + (peek(tolvik_rows, (%%1) + 3) <= (%%2) + 58) + ((%%2) > 30)) + (%%2))\n"
+        ";\ttolvik_month_of(年, 月): その月の 4 文字 (年は範囲内、月は 1～12)。表は int の\n"
+        ";\t配列で、1 か月が 1 要素 (A が下位のバイト。HSP の int はどのランタイムでも\n"
+        ";\tリトルエンディアン)。年の 48 文字は要素 年 * 12 + 1 から。\n"
+        "#define ctype tolvik_month_of(%%1, %%2) tolvik_rows((%%1) * 12 + (%%2))\n"
+        ";\ttolvik_code_at(月の 4 文字, 日): 6 で割った余りが、その月の日 (1～31) の六曜の\n"
+        ";\t番号になる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。\n"
+        "#define ctype tolvik_code_at(%%1, %%2) ((((%%1) >> (((((%%1) >> 24) <= (%%2) + 58) + ((%%2) > 30)) * 8)) & 255) + (%%2))\n"
         ";\ttolvik_code_at の値の上限。\n"
         "#const tolvik_code_limit 85\n"
         "#define tolvik_months(%%1, %%2) poke tolvik_rows, (%%1) * 48 + 4, %%2\n"
         "\n"
-        ";\ttolvik_rows に表を書き込む。\n"
+        ";\ttolvik_rows に表を書き込む (最後の年の次の要素は、文字列の終わりの 0 のため)。\n"
         "#deffunc local tolvik_fill\n"
-        "\tsdim tolvik_rows, tolvik_month_at(tolvik_last_year, 12) + 4 + 1\n",
+        "\tdim tolvik_rows, tolvik_last_year * 12 + 13 + 1\n",
         first_year, last_year, first_year, last_year);
     for (int y = first_year; y <= last_year; ++y) {
         std::string row;
