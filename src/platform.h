@@ -23,6 +23,7 @@
 
 #define TOLVIK_STDCALL __stdcall
 #define TOLVIK_EXPORT  // the export list, tolvik.def, names what the module exports
+#define TOLVIK_INTERNAL
 
 namespace sys {
 
@@ -47,6 +48,11 @@ inline int format_decimal(char* out, std::int32_t value) noexcept {
 #define TOLVIK_STDCALL
 // The Linux module hides every name (-fvisibility=hidden) but its export.
 #define TOLVIK_EXPORT [[gnu::visibility("default")]]
+// A table one unit of the module defines and another reads: declared
+// hidden, so that the reader reaches it by its distance from the code and
+// not through an address the loader must fix up (armhf has no linker
+// relaxation that would remove one).
+#define TOLVIK_INTERNAL [[gnu::visibility("hidden")]]
 
 namespace sys {
 

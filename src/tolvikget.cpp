@@ -159,6 +159,16 @@ constexpr monthtable table_of_rows() {
 
 constinit const monthtable monthtbl = table_of_rows();
 
+constinit const char dayname[7][5] = {
+    "\x90\xE6\x8F\x9F",  // 先勝 sensho, code 0
+    "\x97\x46\x88\xF8",  // 友引 tomobiki, code 1
+    "\x90\xE6\x95\x89",  // 先負 senbu, code 2
+    "\x95\xA7\x96\xC5",  // 仏滅 butsumetsu, code 3
+    "\x91\xE5\x88\xC0",  // 大安 taian, code 4
+    "\x90\xD4\x8C\xFB",  // 赤口 shakko, code 5
+    "\x95\x73\x96\xBE",  // 不明 fumei, no code
+};
+
 }  // namespace TOLVIK_RANGE
 
 namespace {

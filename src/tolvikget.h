@@ -62,7 +62,7 @@ struct alignas(8) monthtable {
     }
     constexpr monthrow operator[](std::size_t i) const { return row(static_cast<int>(i / 12), static_cast<int>(i % 12) + 1); }
 };
-extern const monthtable monthtbl;
+TOLVIK_INTERNAL extern const monthtable monthtbl;
 
 // ---- Text helpers ------------------------------------------------------------
 
@@ -95,17 +95,11 @@ inline numtext numtostr(std::int32_t value) noexcept;
 
 // ---- The entry ---------------------------------------------------------------
 
-// The day names written into the host's buffer, code page 932, 4 bytes each:
-// entry c for code c, and entry 6, the fallback, for a day without a code.
-inline constexpr std::string_view dayname[7] = {
-    "\x90\xE6\x8F\x9F",  // 先勝 sensho, code 0
-    "\x97\x46\x88\xF8",  // 友引 tomobiki, code 1
-    "\x90\xE6\x95\x89",  // 先負 senbu, code 2
-    "\x95\xA7\x96\xC5",  // 仏滅 butsumetsu, code 3
-    "\x91\xE5\x88\xC0",  // 大安 taian, code 4
-    "\x90\xD4\x8C\xFB",  // 赤口 shakko, code 5
-    "\x95\x73\x96\xBE",  // 不明 fumei, no code
-};
+// The day names written into the host's buffer, code page 932, 4 bytes each
+// and a zero: entry c for code c, and entry 6, the fallback, for a day
+// without a code (the bytes stand in tolvikget.cpp). Plain bytes, not views,
+// so that the module holds no address for the loader to fix up.
+TOLVIK_INTERNAL extern const char dayname[7][5];
 
 // The text getroku writes for day `day` of a row it was asked for as the
 // decimal texts year_text and month_text. When the row's fields 1 and 2 are

@@ -137,10 +137,10 @@ inline std::string_view dayanswer(monthrow row, std::string_view year_text, std:
     const std::string_view f3 = getfield(',', 3, row);
     if (!detail::same_text(f1, year_text) || !detail::same_text(f2, month_text) || day < 1 ||
         f3.size() < static_cast<std::size_t>(day)) {
-        return dayname[6];
+        return {dayname[6], 4};
     }
     const char code = f3[static_cast<std::size_t>(day - 1)];
-    if (code >= '0' && code <= '5') return dayname[code - '0'];
+    if (code >= '0' && code <= '5') return {dayname[code - '0'], 4};
     return detail::bytes(f3, static_cast<std::size_t>(day - 1), 1);
 }
 

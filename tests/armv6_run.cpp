@@ -3,9 +3,10 @@
 // ARMv7, cannot start a program. So this program takes nothing from any
 // library: it is built for ARMv6 with no C library and no start-up code,
 // talks to the kernel through raw system calls, and loads the object itself,
-// as the dynamic loader would: it maps the object's segments, applies its
-// relative relocations (the only kind it has, having no dependencies) and
-// finds getroku in its dynamic symbol table.
+// as the dynamic loader would: it maps the object's segments, checks that
+// there is nothing to fix up (no relocation, which the object, holding no
+// address in its data, does not need) and finds getroku in its dynamic
+// symbol table.
 //
 // Usage: armv6_run PATH-TO-libtolvik.so
 // Prints, for each year from 1870 to 2105, "YYYY " and one mark for each
@@ -100,18 +101,9 @@ getroku_fn load(const char* path) {
         for (unsigned k = 0; k < word(ph + 16); ++k) base[word(ph + 8) + k] = file[word(ph + 4) + k];
     }
 
-    // The relocations: R_ARM_RELATIVE adds the base; the object has no other.
-    unsigned rel = 0, relsize = 0, relent = 8;
+    // Nothing to fix up: no relocation table (DT_REL, DT_RELA, DT_JMPREL).
     for (const unsigned char* d = base + dynamic; word(d) != 0; d += 8) {
-        if (word(d) == 17) rel = word(d + 4);      // DT_REL
-        if (word(d) == 18) relsize = word(d + 4);  // DT_RELSZ
-        if (word(d) == 19) relent = word(d + 4);   // DT_RELENT
-    }
-    for (unsigned at = rel; at < rel + relsize; at += relent) {
-        if ((word(base + at + 4) & 0xFF) != 23) fail("a relocation other than R_ARM_RELATIVE");
-        unsigned char* target = base + word(base + at);
-        const unsigned value = word(target) + static_cast<unsigned>(reinterpret_cast<unsigned long>(base));
-        for (int b = 0; b < 4; ++b) target[b] = static_cast<unsigned char>(value >> (8 * b));
+        if (word(d) == 17 || word(d) == 7 || word(d) == 23) fail("the object has relocations");
     }
 
     // getroku in the dynamic symbol table (its section and its strings').

@@ -59,6 +59,19 @@ class DllFile(unittest.TestCase):
         entry = self.pe.OPTIONAL_HEADER.AddressOfEntryPoint
         self.assertEqual(self.pe.get_data(entry, len(ENTRY_CODE)), ENTRY_CODE)
 
+    def test_loads_with_no_fix_up_of_its_data(self):
+        # The tables hold no address: the 64-bit module, whose code addresses
+        # its data relative to itself, has no base relocation at all; the
+        # 32-bit one only those of its code's absolute addresses.
+        relocated = [e.rva for block in getattr(self.pe, "DIRECTORY_ENTRY_BASERELOC", []) for e in block.entries if e.type]
+        if X64:
+            self.assertEqual(relocated, [])
+        else:
+            text = next(s for s in self.pe.sections if s.Name.rstrip(b"\0") == b".text")
+            self.assertNotEqual(relocated, [])
+            self.assertEqual([hex(rva) for rva in relocated if not text.contains_rva(rva)], [])
+        self.assertFalse(self.pe.FILE_HEADER.Characteristics & 0x0001)  # not IMAGE_FILE_RELOCS_STRIPPED: it may move
+
     def test_has_no_tls_and_no_runtime(self):
         tls = self.pe.OPTIONAL_HEADER.DATA_DIRECTORY[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_TLS"]]
         self.assertEqual((tls.VirtualAddress, tls.Size), (0, 0))

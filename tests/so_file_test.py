@@ -84,6 +84,10 @@ class SharedObject(unittest.TestCase):
         for name in (".init", ".fini", ".init_array", ".fini_array", ".ctors", ".dtors"):
             self.assertNotRegex(sections, rf"\]\s+{re.escape(name)}\s", name)
 
+    def test_has_nothing_for_the_loader_to_fix_up(self):
+        # No table holds an address, and no code reaches one through the GOT.
+        self.assertIn("There are no relocations in this file.", readelf("-r"))
+
     def test_stack_is_not_executable(self):
         stack = [line for line in readelf("-l").splitlines() if "GNU_STACK" in line]
         self.assertEqual(len(stack), 1)

@@ -4,8 +4,10 @@
 // answer the real tables never give.
 #include "tolvikget.h"
 
-// The answer a module with such a row would give for day.
-std::string_view answer_for(std::int32_t day) { return day == 1 ? dayname[6] : std::string_view("x"); }
+// The answer a module with such a row would give for day: for day 1 the
+// fallback name, 不明 in code page 932 (tolvik's dayname[6], which lives
+// beside tolvik's own getroku and so is not linked here).
+std::string_view answer_for(std::int32_t day) { return day == 1 ? std::string_view("\x95\x73\x96\xBE") : std::string_view("x"); }
 
 #if defined(TOLVIK_TEXT_ENTRY)
 extern "C" std::int32_t getroku(char* text, std::int32_t, std::int32_t, std::int32_t day) noexcept {
