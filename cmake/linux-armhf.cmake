@@ -2,7 +2,7 @@
 # cross-built, its tests run under qemu-arm. Everything is compiled for
 # ARMv6 with VFP, hard-float, in ARM code: what a Raspberry Pi Zero or 1
 # runs, and so every later Pi.
-#   cmake -S . -B build/linux-armhf --toolchain cmake/linux-armhf.cmake
+#   cmake --preset linux-armhf   (this file, and TOLVIK_LINUX_MODULE=ON)
 set(CMAKE_SYSTEM_PROCESSOR armv6)
 set(TOLVIK_LINUX_TARGET arm-linux-gnueabihf)
 set(TOLVIK_QEMU qemu-arm)

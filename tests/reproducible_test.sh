@@ -10,10 +10,10 @@ rm -rf "$work"
 mkdir -p "$work/elsewhere"
 # The whole source as it stands, but what builds and git keep beside it.
 tar -C "$source" --exclude=./.git --exclude=./build --exclude=./dist -cf - . | tar -C "$work/elsewhere" -xf -
-for toolchain in mingw-i686 mingw-x86_64 linux-x86_64 linux-aarch64 linux-armhf; do
-  cmake -S "$work/elsewhere" -B "$work/build-$toolchain" --toolchain "$work/elsewhere/cmake/$toolchain.cmake" >/dev/null
-  cmake --build "$work/build-$toolchain" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
-  cmake --install "$work/build-$toolchain" --prefix "$work/dist" --component modules >/dev/null
+for preset in win32 win64 linux-x86_64 linux-aarch64 linux-armhf; do
+  cmake -S "$work/elsewhere" --preset "$preset" >/dev/null
+  cmake --build "$work/elsewhere/build/$preset" --target tolvik tolvik_wide --parallel "$(nproc)" >/dev/null
+  cmake --install "$work/elsewhere/build/$preset" --prefix "$work/dist" --component modules >/dev/null
 done
 
 for module in tolvik.dll wide/tolvik.dll tolvik64.dll wide/tolvik64.dll \
