@@ -1,0 +1,16 @@
+// The cases a build registers beside those of every build: the standard build
+// (hsp_test) takes cases_plug_in_form.cpp, the wide one (hsp_test_wide)
+// cases_script_form.cpp, as tests/CMakeLists.txt lists them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+// Registers the build's cases that apply to this run's setups (main calls it
+// once the setups are known).
+void register_build_cases();
+
+// Registers the case Case (a testing::Test) as Host.name.
+template <class Case>
+void register_case(const char* name) {
+    testing::RegisterTest("Host", name, nullptr, nullptr, __FILE__, __LINE__, []() -> testing::Test* { return new Case; });
+}

@@ -1,0 +1,209 @@
+// The cases of every build, standard and wide, in every setup: every answer
+// through the include file, what becomes of the script's variables, and the
+// names rule (a script may use any name but tolvik.as's own).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "almanac.h"
+#include "scripts.h"
+#include "setups.h"
+
+namespace {
+
+// with getroku and with rokuyo(), against the almanac; years the module does
+// not answer are out of range at every position.
+TEST(Host, AnswersEveryPositionThroughTheIncludeFileInEverySetup) {
+    const std::vector<run_result> results = run_everywhere(script("positions.hsp"), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        const run_result& r = results[i];
+        EXPECT_RAN_CLEANLY(r, how);
+        const std::vector<std::string> lines = lines_of(r.out);
+        ASSERT_EQ(lines.size(), 1u + (2105 - 1870 + 1)) << how.name << "\n" << r.out.substr(0, 2000);
+        EXPECT_EQ(lines[0], how.utf8_runtime ? "name bytes 6" : "name bytes 4") << how.name;
+        for (int y = 1870; y <= 2105; ++y) {
+            std::string expected = std::to_string(y) + " ";
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= 31; ++d)
+                    expected += y < first_year || y > last_year ? std::string("--")
+                                                                : std::string(2, char('0' + almanac::expected_code(y, m, d)));
+            ASSERT_EQ(lines[1 + y - 1870], expected) << how.name;
+        }
+    }
+}
+
+
+std::string code(int y, int m, int d) { return std::to_string(almanac::expected_code(y, m, d)); }
+
+
+// tests/hsp/variables.hsp for the range under test: the years just outside it
+// defined before the script, as t_year_before and t_year_after.
+std::string variables_script() {
+    return "#const global t_year_before " + std::to_string(first_year - 1) + "\n#const global t_year_after " +
+           std::to_string(last_year + 1) + "\n" + script("variables.hsp");
+}
+
+// tests/hsp/variables.hsp: a variable not yet a string becomes one, an array
+// element takes the name, and out of range leaves every variable as it was.
+TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
+    const std::vector<run_result> results = run_everywhere(variables_script(), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        const std::string bytes = how.utf8_runtime ? "6" : "4";
+        std::vector<std::string> expected = {
+            "code page: " + std::to_string(how.code_page),
+            "an int variable: stat 0, type 2, " + code(2000, 1, 1),
+            "an int variable, out of range: stat -1, type 4, 5",
+            "an array element: stat 0, |one|" + code(2000, 1, 2) + "|three, 4 elements",
+            "a longer text: stat 0, " + code(2000, 1, 3) + ", " + bytes + " bytes",
+        };
+        for (const std::string& date : {std::to_string(first_year - 1) + " 12 31", std::to_string(last_year + 1) + " 1 1",
+                                        std::string("2000 0 1"), std::string("2000 13 1"), std::string("2000 1 0"),
+                                        std::string("2000 1 32"), std::string("-1 -1 -1"), std::string("-2147483648 1 1"),
+                                        std::string("2000 2147483647 1"), std::string("2000 1 -2147483648")})
+            expected.push_back("out of range " + date + ": stat -1, kept, [], stat -1");
+        if (!script_form) expected.push_back(std::string("the fallback name in UTF-8: ") + (how.utf8_runtime ? "6" : "?"));
+        expected.push_back("rokuyo sets stat: 0, " + code(2000, 1, 1));
+        expected.push_back("in an expression: " + code(2000, 1, 1) + ", " + std::to_string(2 + std::stoi(bytes)));
+        EXPECT_RAN_CLEANLY(results[i], how);
+        EXPECT_EQ(lines_of(results[i].out), expected) << how.name;
+    }
+}
+
+// Names a script may well use for its own commands, variables and macros:
+// every name tolvik.as used before its names were its own, and a date
+// script's usual ones. None may reach into tolvik.as.
+const char* const script_names[] = {"prepare", "addname", "answer", "name", "names", "text", "year", "month", "day",
+                                     "rec", "record", "ready", "utf8", "utf16", "key", "last", "c1", "c2", "_getroku",
+                                     "call", "y", "m", "d", "s", "result"};
+
+// The ways a script gives a name a meaning of its own, each as the lines
+// that plant every name of script_names before and after the include.
+struct planting {
+    const char* what;
+    std::string before, after;
+};
+
+std::vector<planting> plantings() {
+    std::string command, function, macro, variable, label;
+    for (const char* name : script_names) {
+        command += std::string("#deffunc ") + name + "\n\tmes \"called " + name + "\"\n\treturn\n";
+        function += std::string("#defcfunc ") + name + "\n\tmes \"called " + name + "\"\n\treturn 0\n";
+        macro += std::string("#define global ") + name + " 42\n";
+        variable += std::string("\t") + name + " = \"mine\"\n";
+        label += std::string("*") + name + "\n\tmes \"jumped to " + name + "\"\n\treturn\n";
+    }
+    const std::string module_begin = "#module t_mine\n", module_end = "#global\n";
+    return {
+        {"commands before the include", module_begin + command + module_end, ""},
+        {"commands after the include", "", module_begin + command + module_end},
+        {"functions before the include", module_begin + function + module_end, ""},
+        {"functions after the include", "", module_begin + function + module_end},
+        {"global macros", macro, ""},
+        {"variables", variable, ""},
+        {"labels", "", "\tgoto *t_main\n" + label + "*t_main\n"},
+    };
+}
+
+// A script that plants the names, then asks getroku and rokuyo() for the
+// days 2000-01-01 to 06 (all six names) and 31 December of the year before
+// the range (out of range):
+// "answers MARKS" (two marks a date, as in positions.hsp), then its
+// variables, if it set any, as "variables TEXT".
+std::string names_script(const planting& p) {
+    std::string check_variables = "\tt_vars = \"\"\n";
+    for (const char* name : script_names) check_variables += std::string("\tt_vars += ") + name + "\n";
+    const bool has_variables = p.before.find(" = \"mine\"") != std::string::npos;
+    return "#include \"hsp3cl.as\"\n" + p.before + "#include \"tolvik.as\"\n" + p.after +
+           "\tt_names = \"先勝\", \"友引\", \"先負\", \"仏滅\", \"大安\", \"赤口\", \"不明\"\n"
+           "\tt_answers = \"answers \"\n"
+           "\tdim t_dates, 3, 7\n"
+           "\trepeat 6 : t_dates(0, cnt) = 2000, 1, cnt + 1 : loop\n"
+           "\tt_dates(0, 6) = " + std::to_string(first_year - 1) + ", 12, 31\n"
+           "\trepeat 7\n"
+           "\t\tt_s = \"kept\"\n"
+           "\t\tgetroku t_s, t_dates(0, cnt), t_dates(1, cnt), t_dates(2, cnt)\n"
+           "\t\tif stat = 0 { t_answers += t_mark(t_s) } else { if (stat = -1) & (t_s = \"kept\") { t_answers += \"-\" } else { t_answers += \"?\" } }\n"
+           "\t\tt_r = rokuyo(t_dates(0, cnt), t_dates(1, cnt), t_dates(2, cnt))\n"
+           "\t\tif t_r = \"\" { t_answers += \"-\" } else { t_answers += t_mark(t_r) }\n"
+           "\tloop\n"
+           "\tmes t_answers\n" +
+           (has_variables ? check_variables + "\tmes \"variables \" + t_vars\n" : std::string()) +
+           "\tend 0\n"
+           "#module t_marks\n"
+           "#defcfunc t_mark str t_text\n"
+           "\tt_found = \"?\"\n"
+           "\trepeat 7\n"
+           "\t\tif t_text = t_names@(cnt) : t_found = str(cnt) : break\n"
+           "\tloop\n"
+           "\treturn t_found\n"
+           "#global\n";
+}
+
+// A script may use any name but getroku, rokuyo and those that begin with
+// tolvik for its own commands, functions, macros, variables and labels,
+// before or after the include: tolvik.as still compiles, answers right,
+// calls and jumps to nothing of the script's and leaves its variables be.
+TEST(Host, TakesNoNameFromTheScript) {
+    std::string expected = "answers ";
+    for (int d = 1; d <= 6; ++d) expected += std::string(2, char('0' + almanac::expected_code(2000, 1, d)));
+    expected += "--";
+    std::string mine;
+    for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
+    for (const planting& p : plantings()) {
+        const std::vector<run_result> results = run_everywhere(names_script(p), script_folder);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            const run_result& r = results[i];
+            EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
+            std::vector<std::string> lines = {expected};
+            if (p.before.find(" = \"mine\"") != std::string::npos) lines.push_back("variables " + mine);
+            EXPECT_EQ(lines_of(r.out), lines) << p.what << ", " << setups[i].name;
+        }
+    }
+}
+
+// Every name in tolvik.as's code and its script form's table (comments and
+// strings aside) is its own (getroku, rokuyo, or one that begins with tolvik
+// after any underscores) or the host's, so TakesNoNameFromTheScript's table
+// covers every other.
+TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
+    for (const char* file : {"tolvik.as", "tolvikdata.as"}) {
+        static const std::set<std::string> hosts = {
+            "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
+            "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
+            "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
+            "dialog", "end"};
+        const std::string bytes = read_file(include_path(setups[0], file));
+        const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
+        std::set<std::string> strangers;
+        for (std::string line : lines_of(text)) {
+            for (std::size_t q; (q = line.find('"')) != std::string::npos;) {  // strings out, each with its escapes
+                std::size_t close = q + 1;
+                while (close < line.size() && line[close] != '"') close += line[close] == '\\' ? 2 : 1;
+                if (close >= line.size()) close = std::string::npos;
+                line.erase(q, close == std::string::npos ? std::string::npos : close - q + 1);
+            }
+            line = line.substr(0, line.find(';'));  // the comment out
+            for (std::size_t at = 0; at < line.size();) {
+                const auto word_char = [&line](std::size_t i) { return std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_'; };
+                if (!word_char(at)) { ++at; continue; }
+                std::size_t end = at;
+                while (end < line.size() && word_char(end)) ++end;
+                const std::string word = line.substr(at, end - at);
+                const bool number = std::isdigit(static_cast<unsigned char>(word[0])) || (at > 0 && line[at - 1] == '$');
+                const std::string bare = word.substr(word.find_first_not_of('_') == std::string::npos ? 0 : word.find_first_not_of('_'));
+                if (!number && !hosts.count(word) && word != "getroku" && word != "rokuyo" && bare.rfind("tolvik", 0) != 0)
+                    strangers.insert(word);
+                at = end;
+            }
+        }
+        EXPECT_EQ(strangers, std::set<std::string>{}) << file;
+    }
+}
+
+
+}  // namespace

@@ -1,0 +1,290 @@
+// The cases of the wide build (hsp_test_wide) for tolvik.as's script form,
+// some in some groups only (register_build_cases says which): how the form
+// is chosen, that it answers wherever the include stands, HSP3Dish's two
+// switches and the wrong include order, that the plug-in form's .ax is as
+// if the form were not there, and the HSP3Dish sample's drawing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "almanac.h"
+#include "cases.h"
+#include "scripts.h"
+#include "setups.h"
+
+namespace {
+
+// The script form answers, with no module in the script's folder, where the
+// script asks for it with the line before the include, and in HSP3Dish,
+// whose scripts include hsp3dish.as first, without asking; a script in any
+// other runtime that does not ask still calls the module, and without one
+// stops at the call.
+class TheScriptFormIsChosenByItsLineOrByHSP3Dish : public testing::Test {
+public:
+    void TestBody() override {
+        const std::string text = "#include \"tolvik.as\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n"
+                                 "\tmes \"\" + stat + \" \" + (rokuyo(2000, 1, 2) = \"赤口\")\n\tend 0\n";
+        ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
+        const std::vector<run_result> asked = run_everywhere(text, script_folder);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(asked[i], setups[i]);
+            EXPECT_EQ(lines_of(asked[i].out), std::vector<std::string>{"0 1"}) << setups[i].name;
+            if (setups[i].dish) continue;
+            const run_result plain = run(setups[i], in_setups_bytes(setups[i], text), script_folder(setups[i]));
+            EXPECT_NE(plain.status, 0) << setups[i].name;
+            EXPECT_EQ(plain.out.find("0 1"), std::string::npos) << setups[i].name << "\n" << plain.out;
+        }
+    }
+};
+
+// What a script that asks getroku and rokuyo() prints, after its include
+// (the part that stands where the include does): the stat and whether the
+// name equals the literal, for a day, another day and one out of range.
+const std::string asks_and_prints =
+    "\ts = \"kept\"\n\tgetroku s, 2000, 1, 1\n\tt_line = \"\" + stat + \" \" + (s = \"大安\")\n"
+    "\tt_r = rokuyo(2000, 1, 2)\n\tt_line += \" \" + (t_r = \"赤口\") + \" \" + stat\n"
+    "\tt_r = rokuyo(" + std::to_string(last_year + 1) + ", 1, 1)\n\tt_line += \" \" + (t_r = \"\") + \" \" + stat\n"
+    "\tgetroku s, " + std::to_string(first_year - 1) + ", 12, 31\n\tt_line += \" \" + stat + \" \" + (s = \"大安\")\n"
+    "\tmes t_line\n";
+const std::vector<std::string> asked_and_printed = {"0 1 1 0 1 -1 -1 1"};
+
+// The script form prepares itself on its first call, as the plug-in form
+// does, so it answers wherever the include stands: after the script's end,
+// as scripts keep their modules, or in a part the script jumps over.
+class TheScriptFormAnswersWhereverTheIncludeStands : public testing::Test {
+public:
+    void TestBody() override {
+        ASSERT_EQ(almanac::expected_code(2000, 1, 1), 4);
+        ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
+        const std::pair<const char*, std::string> scripts[] = {
+            {"included after end", asks_and_prints + "\tend 0\n#include \"tolvik.as\"\n"},
+            {"jumped over", "\tgoto *t_main\n#include \"tolvik.as\"\n*t_main\n" + asks_and_prints + "\tend 0\n"},
+        };
+        for (const auto& [what, text] : scripts) {
+            const std::vector<run_result> results = run_everywhere(text, script_folder);
+            for (std::size_t i = 0; i < std::size(setups); ++i) {
+                EXPECT_RAN_CLEANLY(results[i], setups[i]);
+                EXPECT_EQ(lines_of(results[i].out), asked_and_printed) << what << ", " << setups[i].name;
+            }
+        }
+    }
+};
+
+// In HSP3Dish: a script that includes hsp3dish.as and also asks for the
+// script form with its line compiles and answers. One that includes
+// tolvik.as before hsp3dish.as gets the plug-in form, which no HSP3Dish
+// here can call: its first call ends the script (end 1) with a message that
+// names the fix, in a dialog (which the browser's runner prints) and in the
+// debug log (which HSP3Dish for Linux prints), instead of an HSP error at a
+// line of tolvik.as; the emscripten core shows neither.
+class InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix : public testing::Test {
+public:
+    void TestBody() override {
+        const std::vector<run_result> both =
+            run_everywhere("#define global tolvik_script\n#include \"tolvik.as\"\n" + asks_and_prints + "\tend 0\n", script_folder);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(both[i], setups[i]);
+            EXPECT_EQ(lines_of(both[i].out), asked_and_printed) << "both switches, " << setups[i].name;
+        }
+        const std::string fix = "#include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください";
+        for (const setup& how : setups) {
+            const std::string text = "#include \"tolvik.as\"\n#include \"hsp3dish.as\"\n" + asks_and_prints + "\tend 0\n";
+            const run_result r = run(how, in_setups_bytes(how, printed_as(how, text)), script_folder(how));
+            EXPECT_EQ(r.status, how.prints == printing::console_log ? 0 : 1) << how.name << "\n" << r.out << r.err;
+            EXPECT_EQ(r.out.find("#Error"), std::string::npos) << how.name << "\n" << r.out;
+            EXPECT_EQ(r.out.find("0 1 1"), std::string::npos) << how.name << "\n" << r.out;
+            if (how.prints != printing::mes) {
+                EXPECT_NE(r.out.find(fix), std::string::npos) << how.name << "\n" << r.out;
+            }
+        }
+    }
+};
+
+// tolvik.as as shipped without its script form: everything from the
+// _HSP3DISH check to the #else before the plug-in form, and the #endif that
+// closed it.
+std::string without_the_script_form(std::string include) {
+    const std::size_t from = include.find("#ifdef _HSP3DISH");
+    const std::size_t to = include.find("#else", include.find("#ifdef tolvik_script"));
+    const std::size_t closing = include.rfind("#endif", include.rfind("#endif") - 1);  // the one before the guard's
+    if (from == std::string::npos || to == std::string::npos || closing == std::string::npos) return "";
+    include.erase(closing, std::string("#endif\n").size());
+    include.erase(from, include.find('\n', to) + 1 - from);
+    return include;
+}
+
+// A script that does not ask for the script form compiles, with the host's
+// Windows compiler (Shift_JIS, as shipped) and its Linux one (UTF-8), to an
+// .ax byte for byte the same as with tolvik.as cut of its script form: that
+// form adds nothing to a script that calls the plug-in.
+class ThePlugInFormCompilesAsIfTheScriptFormWereNotThere : public testing::Test {
+public:
+    void TestBody() override {
+        const char* built = std::getenv("HSP3_HOST");
+        ASSERT_NE(built, nullptr) << "HSP3_HOST, the host's build";
+        const setup& how = setups[0];
+        const std::string script = "#include \"tolvik.as\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n\tmes s + rokuyo(2000, 1, 2)\n";
+        const std::string shipped_include = read_file(include_path(how));
+        const std::string cut = without_the_script_form(shipped_include);
+        ASSERT_NE(cut, "");
+        ASSERT_EQ(cut.find("#ifdef tolvik_script"), std::string::npos);
+        ASSERT_EQ(cut.find("#ifdef _HSP3DISH"), std::string::npos);
+        std::string ax[2];
+        for (int i = 0; i < 2; ++i) {
+            char pattern[] = "/tmp/hsp_test_ax.XXXXXX";
+            const fs::path dir = mkdtemp(pattern);
+            std::string compile;
+            if (how.on_linux) {
+                fs::copy(fs::path(built) / "linux" / "common", dir / "common", fs::copy_options::recursive);
+                fs::copy(fs::path(built) / "linux" / "hspcmp", dir / "hspcmp");
+                compile = "./hspcmp -i test.hsp -otest.ax";
+            } else {
+                fs::copy(fs::path(built) / "run", dir, fs::copy_options::recursive);
+                compile = "WINEDEBUG=-all LANG=ja_JP.UTF-8 wine hspcmp.exe test.hsp";
+            }
+            write_file(dir / "tolvik.as", i == 0 ? shipped_include : cut);
+            write_file(dir / "test.hsp", in_setups_bytes(how, script));
+            const std::string command = "cd '" + dir.string() + "' && " + compile + " >/dev/null 2>&1 </dev/null";
+            EXPECT_EQ(std::system(command.c_str()), 0) << command;
+            ax[i] = read_file(dir / "test.ax");
+            fs::remove_all(dir);
+        }
+        EXPECT_GT(ax[0].size(), 100u);
+        EXPECT_TRUE(ax[0] == ax[1]) << how.name << ": the .ax differs, " << ax[0].size() << " and " << ax[1].size() << " bytes";
+    }
+};
+
+// The names of the days of the week and of the rokuyo codes, as the
+// HSP3Dish sample draws them.
+const char* const weekday_names[] = {"日", "月", "火", "水", "木", "金", "土"};
+const char* const rokuyo_names[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
+
+// The sample with each `mes` also saying where it drew what, as a line
+// "drawn X Y TEXT" that the setup prints (logmes in HSP3Dish for Linux, the
+// page's console in the browser), and ending where it would wait (stop), so
+// that HSP3Dish for Linux, whose output is lost when it is killed, ends.
+std::string sample_that_says_what_it_draws(const setup& how, const std::string& sample) {
+    const std::string say = how.prints == printing::logmes
+                                ? "\tlogmes \"drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + t_text\n"
+                                : "\texec \"console.log('OUT drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + t_text + \"')\"\n";
+    const std::string logger = "#module t_drawn\n#deffunc t_mes str t_text\n" + say +
+                               "\tmes t_text\n\treturn\n#global\n#undef mes\n#define global mes(%1) t_mes \"\" + (%1)\n";
+    std::string text = sample;
+    const std::size_t first_line = text.find("#include \"hsp3dish.as\"\n");
+    const std::size_t stop = text.rfind("\tstop\n");
+    if (first_line == std::string::npos || stop == std::string::npos) return "";
+    text.replace(stop, 6, "\tend 0\n");
+    return text.insert(first_line + std::string("#include \"hsp3dish.as\"\n").size(), logger);
+}
+
+// release/samples/dish-sample.hsp as shipped (the UTF-8 one), in HSP3Dish
+// for Linux and in the browser runtime, the two with a window (the
+// emscripten core has no drawing commands): it compiles, draws this month's
+// calendar with no error and waits, as an HSP3Dish program does, until
+// hsprun's time is up (124). What it draws is checked in both: the month
+// it names, each day's number in the column of its weekday (the columns as
+// the weekdays' names stand) and in the row of its week, and in that day's
+// cell the day's rokuyo. The browser's screenshot is kept as
+// dish-sample.png in the folder the test runs in, to be looked at.
+class TheDishSampleDrawsTheMonth : public testing::Test {
+public:
+    void TestBody() override {
+        const std::string sample = shipped("samples/dish-sample.hsp");
+        const fs::path shot = fs::absolute("dish-sample.png");
+        fs::remove(shot);
+        for (const setup& how : setups) {
+            if (how.prints == printing::mes) continue;
+            const std::string env = "HSPRUN_TIMEOUT=6 DISHWEB_SHOT='" + shot.string() + "'";
+            const run_result r = run(how, in_setups_bytes(how, sample), script_folder(how), env);
+            EXPECT_EQ(r.status, 124) << how.name << "\n" << r.out << r.err;
+            EXPECT_EQ(r.out.find("#Error"), std::string::npos) << how.name << "\n" << r.out;
+            EXPECT_EQ(compiler_warnings(r), "") << how.name;
+
+            const std::string saying = sample_that_says_what_it_draws(how, sample);
+            ASSERT_NE(saying, "") << "the sample has no #include \"hsp3dish.as\" or stop line";
+            const run_result drawn = run(how, in_setups_bytes(how, saying), script_folder(how));
+            EXPECT_EQ(drawn.out.find("#Error"), std::string::npos) << how.name << "\n" << drawn.out;
+            check_the_month(how, drawn.out);
+        }
+        // A page with the calendar drawn, not an empty canvas (a few KB).
+        ASSERT_TRUE(fs::exists(shot));
+        EXPECT_GT(fs::file_size(shot), 20000u) << shot;
+        std::cout << "the browser runtime's screenshot of the sample: " << shot.string() << "\n";
+    }
+
+private:
+    struct drawing {
+        int x, y;
+        std::string text;
+    };
+
+    // out's "drawn X Y TEXT" lines held against the month they name.
+    static void check_the_month(const setup& how, const std::string& out) {
+        std::vector<drawing> drawn;
+        for (const std::string& line : lines_of(out)) {
+            std::istringstream in(line);
+            std::string word;
+            drawing d{};
+            if (!(in >> word >> d.x >> d.y) || word != "drawn") continue;
+            std::getline(in >> std::ws, d.text);
+            drawn.push_back(d);
+        }
+        ASSERT_FALSE(drawn.empty()) << how.name << "\n" << out;
+        int year = 0, month = 0;
+        ASSERT_EQ(std::sscanf(drawn[0].text.c_str(), "%d年%d月", &year, &month), 2) << how.name << ": " << drawn[0].text;
+        // Each weekday's column: where its name is drawn.
+        int column_x[7] = {};
+        for (int w = 0; w < 7; ++w) {
+            const auto at = std::find_if(drawn.begin(), drawn.end(), [w](const drawing& d) { return d.text == weekday_names[w]; });
+            ASSERT_NE(at, drawn.end()) << how.name << ": no " << weekday_names[w];
+            column_x[w] = at->x;
+        }
+        const int width = column_x[1] - column_x[0];
+        const int first = days_from_civil(year, month, 1);
+        int row_y = 0, row_height = 0;
+        for (int day = 1; day <= month_length(year, month); ++day) {
+            const auto number = std::find_if(drawn.begin(), drawn.end(), [day](const drawing& d) { return d.text == std::to_string(day); });
+            ASSERT_NE(number, drawn.end()) << how.name << ": day " << day << " is not drawn";
+            const int weekday = weekday_from_days(first + day - 1);
+            // The number stands in its weekday's column, left of its name.
+            EXPECT_LE(number->x, column_x[weekday]) << how.name << ": day " << day;
+            EXPECT_GT(number->x, column_x[weekday] - width / 2) << how.name << ": day " << day << " is not in the column of " << weekday_names[weekday];
+            // A week a row: the second row is where day 1's row ends.
+            if (day == 1) row_y = number->y;
+            if (row_height == 0 && number->y != row_y) row_height = number->y - row_y;
+            const int week = (weekday_from_days(first) + day - 1) / 7;
+            if (row_height != 0) {
+                EXPECT_EQ(number->y, row_y + week * row_height) << how.name << ": day " << day;
+            }
+            // The day's rokuyo in its cell: below its number, within the column.
+            const std::string expected = rokuyo_names[almanac::expected_code(year, month, day)];
+            const auto name = std::find_if(drawn.begin(), drawn.end(), [&number, width](const drawing& d) {
+                return d.y > number->y && d.y < number->y + 60 && d.x >= number->x && d.x < number->x + width - 10 &&
+                       std::find(std::begin(rokuyo_names), std::end(rokuyo_names), d.text) != std::end(rokuyo_names);
+            });
+            ASSERT_NE(name, drawn.end()) << how.name << ": no rokuyo in the cell of day " << day;
+            EXPECT_EQ(name->text, expected) << how.name << ": " << year << "-" << month << "-" << day;
+        }
+    }
+};
+
+}  // namespace
+
+void register_build_cases() {
+    if (script_form) {
+        register_case<TheScriptFormIsChosenByItsLineOrByHSP3Dish>("TheScriptFormIsChosenByItsLineOrByHSP3Dish");
+        register_case<TheScriptFormAnswersWhereverTheIncludeStands>("TheScriptFormAnswersWhereverTheIncludeStands");
+    }
+    if (script_group == "windows" || script_group == "linux")
+        register_case<ThePlugInFormCompilesAsIfTheScriptFormWereNotThere>("ThePlugInFormCompilesAsIfTheScriptFormWereNotThere");
+    if (script_group == "dish") {
+        register_case<TheDishSampleDrawsTheMonth>("TheDishSampleDrawsTheMonth");
+        register_case<InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix>("InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix");
+    }
+}

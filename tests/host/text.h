@@ -1,0 +1,64 @@
+// Files and texts as the real-host tests handle them: whole files of bytes,
+// iconv's conversions between UTF-8 and code page 932, and lines.
+#pragma once
+
+#include <iconv.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+inline std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void write_file(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// text converted between two of iconv's encodings (a byte grows to at most
+// 4 in UTF-8); throws on a byte it cannot convert.
+inline std::string convert(const std::string& text, const char* from, const char* to) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no iconv from ") + from + " to " + to);
+    std::string out(text.size() * 4 + 16, '\0');
+    char* in = const_cast<char*>(text.data());
+    char* at = out.data();
+    std::size_t in_left = text.size(), out_left = out.size();
+    const std::size_t rc = iconv(cd, &in, &in_left, &at, &out_left);
+    iconv_close(cd);
+    if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error(std::string("cannot convert to ") + to);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+inline std::string with_crlf(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        if (c != '\r') out += c;
+    }
+    return out;
+}
+
+inline std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The script without its line `#include "hsp3cl.as"`, which a Linux script
+// needs no more than it needs `#runtime "hsp3cl"`: the host's hsp3cl.as adds
+// dish_enhance.as, whose plug-in declaration (#regcmd) leaves the library
+// table of the compiled script unaligned, and the armhf runtime reads it with
+// ldrd. The kernel of a real Raspberry Pi fixes up such a read; qemu-user
