@@ -38,13 +38,26 @@ static_assert(covers_the_years());
 constexpr int filler_exception_year = 1995;
 constexpr int filler_exception_month = 2;
 
-// A first day of a lunisolar month and the code it restarts at.
+// A first day of a lunisolar month and the code it restarts at: (n - 1)
+// mod 6 for month number n, so a leap month, which carries the number of
+// the month before it, restarts at the same code. On every other day the
+// code is the day before's plus 1, modulo 6.
 struct first_day {
-    int y, m, d, code;
+    int y, m, d;
+    int number;  // 1-12
+    bool leap;
+    int code;
 };
 
-// The almanac's entries "MM-DD:c" stand 8 bytes apart after the year and a blank.
-constexpr std::size_t entries_in(std::string_view line) { return (line.size() - 4) / 8; }
+// The almanac's entries "MM-DD:n" or "MM-DD:Ln" (a leap month) stand after
+// the year, one blank before each. (Counted by index, as the other walks
+// here: a range-for in this place changes GCC's register choices in
+// getroku, and with them the modules' bytes.)
+constexpr std::size_t entries_in(std::string_view line) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) n += line[i] == ' ';
+    return n;
+}
 
 constexpr std::size_t first_day_count = [] {
     std::size_t n = 0;
@@ -57,9 +70,14 @@ constexpr std::array<first_day, first_day_count> first_days = [] {
     std::array<first_day, first_day_count> days{};
     std::size_t n = 0;
     for (std::string_view line : lunar_month_starts) {
-        for (std::size_t k = 0, at = 5; k < entries_in(line); ++k, at += 8) {
-            days[n++] = {digits_at(line, 0, 4), digits_at(line, at, 2), digits_at(line, at + 3, 2),
-                         digits_at(line, at + 6, 1)};
+        for (std::size_t at = 5; at < line.size(); ++at) {
+            const std::size_t number_at = line[at + 6] == 'L' ? at + 7 : at + 6;
+            std::size_t end = number_at;
+            while (end < line.size() && line[end] != ' ') ++end;
+            const int number = digits_at(line, number_at, end - number_at);
+            days[n++] = {digits_at(line, 0, 4), digits_at(line, at, 2), digits_at(line, at + 3, 2), number, number_at == at + 7,
+                         (number + 5) % 6};
+            at = end;
         }
     }
     return days;
@@ -80,6 +98,22 @@ constexpr bool first_days_are_dates_in_order() {
     return true;
 }
 static_assert(first_days_are_dates_in_order(), "an almanac first day is no date, or not after the one before it");
+
+// The months are numbered in turn from the first day covered: each the
+// number after the one before (12 before 1), or a leap month of the same
+// number, never two leap months in a row.
+constexpr bool months_are_numbered_in_turn() {
+    int number = first_covered_month;
+    bool leap = false;
+    for (const first_day& f : first_days) {
+        const bool next = !f.leap && f.number == number % 12 + 1;
+        if (!next && !(f.leap && !leap && f.number == number)) return false;
+        number = f.number;
+        leap = f.leap;
+    }
+    return true;
+}
+static_assert(months_are_numbered_in_turn(), "an almanac month is not numbered after the one before it");
 
 // A row's bytes, without a terminator of its own.
 struct rowtext {
@@ -107,7 +141,9 @@ struct made_rows {
 // Walks the codes day by day from 1 January first_year and writes every row.
 constexpr made_rows make_rows() {
     std::array<rowtext, row_count> rows{};
-    int code = (first_covered_code + 5) % 6;  // the day before's, so 1 January first_year steps to its own
+    // The day before's code, so that 1 January first_year steps to its own,
+    // (n + d - 2) mod 6 for day d of month n.
+    int code = (first_covered_month + first_covered_day - 3 + 6) % 6;
     std::size_t next_first = 0;               // the next entry of first_days
     for (int y = first_year; y <= last_year; ++y) {
         for (int m = 1; m <= 12; ++m) {

@@ -1,6 +1,7 @@
-// Expected rokuyo codes, worked out apart from the module's table code: from
-// a count of days and the latest first day of a lunisolar month on or before
-// the date, the code is that day's restart code plus the days since, mod 6.
+// Expected lunisolar dates and rokuyo codes, worked out apart from the
+// module's table code and the tools' walk: from a count of days and the
+// latest first day of a lunisolar month on or before the date; the code is
+// (month + day) mod 6 of that date, the almanacs' rule.
 #pragma once
 
 #include <algorithm>
@@ -21,20 +22,26 @@ inline constexpr char name[6][5] = {
 };
 
 struct start {
-    int day;   // days since 1970-01-01
-    int code;  // the code the day restarts at
+    int day;     // days since 1970-01-01
+    int number;  // the month's number, 1-12
+    bool leap;   // a leap month
+    int year;    // the Gregorian year of the latest first day of a month 1 (not leap) on or before it
 };
 
 // Every first day of a lunisolar month in the list, in order.
 inline const std::vector<start>& starts() {
     static const std::vector<start> all = [] {
         std::vector<start> out;
+        int year_of_month_1 = first_year - 1;
         for (std::string_view line : lunar_month_starts) {
             const int year = std::stoi(std::string(line.substr(0, 4)));
             for (std::size_t at = line.find(' '); at != std::string_view::npos; at = line.find(' ', at + 1)) {
-                const std::string entry(line.substr(at + 1, 7));  // "MM-DD:c"
-                out.push_back({days_from_civil(year, std::stoi(entry.substr(0, 2)), std::stoi(entry.substr(3, 2))),
-                               std::stoi(entry.substr(6, 1))});
+                const std::string entry(line.substr(at + 1, line.find(' ', at + 1) - at - 1));  // "MM-DD:n", "MM-DD:Ln"
+                const bool leap = entry[6] == 'L';
+                const int number = std::stoi(entry.substr(leap ? 7 : 6));
+                if (number == 1 && !leap) year_of_month_1 = year;
+                out.push_back({days_from_civil(year, std::stoi(entry.substr(0, 2)), std::stoi(entry.substr(3, 2))), number,
+                               leap, year_of_month_1});
             }
         }
         return out;
@@ -42,13 +49,34 @@ inline const std::vector<start>& starts() {
     return all;
 }
 
-// The code of a real date from 1 January first_year to 31 December last_year.
-inline int code_of_date(int y, int m, int d) {
+// A lunisolar date: the year numbered by the Gregorian year its month 1
+// starts in.
+struct old_date {
+    int year, month, day;
+    bool leap;
+};
+
+// The lunisolar date of a real date from 1 January first_year to 31 December
+// last_year: the month is the latest first day on or before it (before the
+// first one, the month of first_covered_month); the year is the Gregorian
+// year of the latest first day of a month 1 (not a leap one) on or before it.
+inline old_date old_date_of(int y, int m, int d) {
     const int day = days_from_civil(y, m, d);
     const std::vector<start>& all = starts();
     const auto after = std::upper_bound(all.begin(), all.end(), day, [](int t, const start& s) { return t < s.day; });
-    const start latest = after == all.begin() ? start{days_from_civil(first_year, 1, 1), first_covered_code} : after[-1];
-    return (latest.code + (day - latest.day)) % 6;
+    if (after == all.begin()) {
+        return {first_year - 1, first_covered_month, first_covered_day + day - days_from_civil(first_year, 1, 1), false};
+    }
+    const start& month = after[-1];
+    return {month.year, month.number, day - month.day + 1, month.leap};
+}
+
+// The code of a real date from 1 January first_year to 31 December
+// last_year: (month + day) mod 6 of its lunisolar date reads 0 as 大安, so
+// the code, which reads 0 as 先勝, is (month + day + 4) mod 6.
+inline int code_of_date(int y, int m, int d) {
+    const old_date o = old_date_of(y, m, d);
+    return (o.month + o.day + 4) % 6;
 }
 
 // The code at position d (1-31) of the row for year y, month m: the date's

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Computes the first days of the Japanese lunisolar months from 1873 to 2100
-from an ephemeris (Debian's python3-ephem) and writes them, in the almanac
-form tolvik's table is built from, to src/lunarmonths_wide.h.
+"""Computes the first days of the Japanese lunisolar months from 1873 to 2100,
+with each month's number and whether it is a leap month, and the days of
+the 24 solar terms of those years, from an ephemeris (Debian's
+python3-ephem), and writes them in the almanac form tolvik is built from:
+the months to src/lunarmonths_wide.h, the terms to src/solarterms.h.
 
-Usage: tools/lunarmonths.py [OUTPUT]   (default: src/lunarmonths_wide.h)
+Usage: tools/lunarmonths.py [MONTHS-OUTPUT [TERMS-OUTPUT]]
+       (default: src/lunarmonths_wide.h src/solarterms.h)
 
 The rules, as modern almanacs use them:
 - Days are counted in Japan Standard Time (UTC+9). A month starts on the JST
@@ -19,10 +22,14 @@ The rules, as modern almanacs use them:
 - Where two anchors conflict (fewer months between them than their numbers
   need, or two more), the winter solstice holds and the other anchor is
   dropped (2033: the leap month follows month 11).
-- A month m starts at rokuyo code (m - 1) mod 6; every other day steps by 1.
+- The 24 solar terms are the moments the same longitude reaches a multiple
+  of 15 degrees; each is given as its JST date. Every Gregorian month holds
+  two of them (checked).
 
-It prints every new moon within two minutes of midnight JST: there the date
-depends on the ephemeris and, years ahead, on Delta T.
+It prints every new moon and every solar term within two minutes of
+midnight JST: there the date depends on the ephemeris and, years ahead, on
+Delta T, and another almanac may give the other day. The terms' close calls
+are listed in src/solarterms.h too.
 """
 import bisect
 import datetime
@@ -35,6 +42,10 @@ FIRST_YEAR, LAST_YEAR = 1873, 2100
 JST = 9 * ephem.hour
 CLOSE = 2 * ephem.minute
 ANCHORS = {270: 11, 0: 2, 90: 5, 180: 8}
+# The solar terms in the order of a Gregorian year, from the Sun at 285
+# degrees (early January) by 15 degrees to 270 (late December).
+TERM_NAMES = ["小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
+              "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"]
 
 
 class Unexpected(Exception):
@@ -83,16 +94,49 @@ def new_moons(start, end):
     return moons
 
 
-def principal_terms(start, end):
-    """(time, angle) of every principal term from start to end."""
-    angle = (math.floor(sun_longitude(start) / 30) + 1) * 30 % 360
+def terms_every(step, start, end):
+    """(time, angle) of every moment from start to end the Sun reaches a
+    multiple of step degrees."""
+    angle = (math.floor(sun_longitude(start) / step) + 1) * step % 360
     t = term_time(angle, start + (angle - sun_longitude(start)) % 360 / 0.9856)
     terms = []
     while t < end:
         terms.append((t, angle))
-        angle = (angle + 30) % 360
-        t = term_time(angle, t + 30.44)
+        angle = (angle + step) % 360
+        t = term_time(angle, t + step * 365.2422 / 360)
     return terms
+
+
+def principal_terms(start, end):
+    """(time, angle) of every principal term from start to end."""
+    return terms_every(30, start, end)
+
+
+def close_to_midnight(t):
+    """Whether t lies within CLOSE of midnight JST."""
+    off = (ephem.Date(t + JST) + 0.5) % 1  # days past midnight JST (ephem dates count from noon)
+    return min(off, 1 - off) < CLOSE
+
+
+def solar_term_years(start, end):
+    """{year: [the JST date of each of its 24 terms, in TERM_NAMES' order]}
+    for FIRST_YEAR to LAST_YEAR, and the terms close to midnight as (name,
+    time); checks that each Gregorian month holds two terms."""
+    years = {}
+    close = []
+    for t, angle in terms_every(15, start, end):
+        day = jst_date(t)
+        if FIRST_YEAR <= day.year <= LAST_YEAR:
+            name = TERM_NAMES[(angle - 285) % 360 // 15]
+            years.setdefault(day.year, []).append((day, name))
+            if close_to_midnight(t):
+                close.append((name, t))
+    for year, terms in years.items():
+        if [name for _, name in terms] != TERM_NAMES:
+            raise Unexpected(f"the terms of {year} are not the 24 in order")
+        if [day.month for day, _ in terms] != [m for m in range(1, 13) for _ in (0, 1)]:
+            raise Unexpected(f"a month of {year} does not hold two terms")
+    return {year: [day for day, _ in terms] for year, terms in years.items()}, close
 
 
 def check_against_equinoxes(terms):
@@ -169,6 +213,7 @@ def number_months(starts, terms):
 
 def main():
     output = sys.argv[1] if len(sys.argv) > 1 else "src/lunarmonths_wide.h"
+    terms_output = sys.argv[2] if len(sys.argv) > 2 else "src/solarterms.h"
     begin, end = ephem.Date(f"{FIRST_YEAR - 1}/6/1"), ephem.Date(f"{LAST_YEAR + 1}/6/1")
     moons = new_moons(begin, end)
     terms = principal_terms(begin - 40, end + 40)
@@ -180,7 +225,8 @@ def main():
     covering = month_of(starts, first)
     if covering is None or number[covering] is None:
         raise Unexpected("the month of the first day covered has no number")
-    first_code = ((number[covering] - 1) + (first - starts[covering]).days) % 6
+    if leap[covering]:
+        raise Unexpected("the month of the first day covered is a leap month")
     lines = {}
     months = leaps = 0
     for i in range(len(starts) - 1):
@@ -190,7 +236,7 @@ def main():
             raise Unexpected(f"month {starts[i]} has no number")
         months += 1
         leaps += leap[i]
-        lines.setdefault(starts[i].year, []).append(f"{starts[i]:%m-%d}:{(number[i] - 1) % 6}")
+        lines.setdefault(starts[i].year, []).append(f"{starts[i]:%m-%d}:{'L' if leap[i] else ''}{number[i]}")
 
     print(f"{months} month starts, {leaps} leap months, {FIRST_YEAR} to {LAST_YEAR}")
     for day, n in conflicts:
@@ -199,17 +245,25 @@ def main():
         if leap[i] and FIRST_YEAR <= starts[i].year <= LAST_YEAR and number[i] in (11, 12, 1):
             print(f"leap month {number[i]} from {starts[i]}")
     for t in moons:
-        local = ephem.Date(t + JST)
-        off = (local + 0.5) % 1  # days past midnight JST (ephem dates count from noon)
-        if min(off, 1 - off) < CLOSE and FIRST_YEAR <= jst_date(t).year <= LAST_YEAR:
+        if close_to_midnight(t) and FIRST_YEAR <= jst_date(t).year <= LAST_YEAR:
             print(f"close call: new moon at {jst_text(t)}")
+    term_days, close_terms = solar_term_years(begin, end)
+    for name, t in close_terms:
+        print(f"close call: {name} at {jst_text(t)}")
 
     with open(output, "w", encoding="utf-8", newline="\n") as f:
-        f.write(HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, code=first_code,
-                              day=(first - starts[covering]).days + 1, month=("leap " if leap[covering] else "") + str(number[covering])))
+        f.write(HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR,
+                              day=(first - starts[covering]).days + 1, month=number[covering]))
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             f.write(f'    "{year} {" ".join(lines[year])}",\n')
         f.write("};\n\n#endif  // RC_INVOKED\n")
+    with open(terms_output, "w", encoding="utf-8", newline="\n") as f:
+        close = "".join(f"//   {name} {jst_text(t)}\n" for name, t in close_terms)
+        f.write(TERMS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close,
+                                    names=", ".join(f'"{n}"' for n in TERM_NAMES)))
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
+            f.write(f'    "{year} {" ".join(f"{day:%m-%d}" for day in term_days[year])}",\n')
+        f.write("};\n")
 
 
 HEADER = """\
@@ -229,17 +283,41 @@ HEADER = """\
 inline constexpr int first_year = TOLVIK_ALMANAC_FIRST_YEAR;
 inline constexpr int last_year = TOLVIK_ALMANAC_LAST_YEAR;
 
-// The rokuyo code of the first day covered, 1 January {first} (day {day} of
-// lunisolar month {month}).
-inline constexpr int first_covered_code = {code};
+// The first day covered, 1 January {first}, is day {day} of lunisolar month
+// {month} (not a leap month).
+inline constexpr int first_covered_month = {month};
+inline constexpr int first_covered_day = {day};
 
 // The first days of the months of the Japanese lunisolar calendar (days
 // counted in Japan Standard Time), one text per year from {first} to {last}: the
-// year, then "MM-DD:c" for each first day, where c is the code the day
-// restarts at, (m - 1) mod 6 for lunisolar month m. A leap month carries the
-// number of the month before it, so a code equal to the one before marks it.
-// On every other day the code is the day before's plus 1, modulo 6.
+// year, then "MM-DD:m" for each first day, m the number of the lunisolar
+// month that starts there, "Lm" for a leap month (閏月), which carries the
+// number of the month before it.
 inline constexpr std::string_view lunar_month_starts[] = {{
+"""
+
+TERMS_HEADER = """\
+// The 24 solar terms (二十四節気) of {first} to {last}, as an almanac prints
+// them: computed by {script} from an ephemeris, not edited by hand.
+// Rerun it after changing it; a test checks that the output is unchanged.
+#pragma once
+
+#include <string_view>
+
+inline constexpr int solar_terms_first_year = {first};
+inline constexpr int solar_terms_last_year = {last};
+
+// The terms' names (UTF-8), in the order of a year: from the Sun at 285
+// degrees (小寒, early January) by 15 degrees to 270 (冬至, late December).
+// Each Gregorian month holds two, terms 2(m - 1) and 2(m - 1) + 1 of month m.
+inline constexpr std::string_view solar_term_names[24] = {{{names}}};
+
+// One text per year from {first} to {last}: the year, then "MM-DD" for each
+// term in that order: the date, in Japan Standard Time, of the moment the
+// Sun's apparent geocentric ecliptic longitude of date reaches the term's
+// multiple of 15 degrees. These fall within two minutes of midnight, where
+// another almanac may print the other day:
+{close}inline constexpr std::string_view solar_term_days[] = {{
 """
 
 if __name__ == "__main__":
