@@ -96,7 +96,7 @@
 ;	Shift_JIS のランタイムでは 2 文字のバイト s1 s2 を。システムの文字コードに
 ;	左右されず、プラグインを使う形と同じバイトになる。UTF-8 の作り方は、
 ;	プラグインを使う形の Linux 版の tolvik_addname と同じ (そちらの .ax を
-;	この形がないときと同じに保つため、共有しない)。
+;	この形がないときと同じに保つため、共有しない。直すなら両方を)。
 #deffunc local tolvik_name int tolvik_code, int tolvik_c1, int tolvik_c2, int tolvik_s1, int tolvik_s2, local tolvik_bytes
 	sdim tolvik_bytes, 8
 	if tolvik_utf8 {
@@ -226,6 +226,7 @@
 ;	tolvik_names(key) に、UTF-16 の 2 文字 c1 c2 を UTF-8 にしたものを入れる。
 #ifdef _hsplinux
 ;	どの名前の文字も U+0800～U+FFFF なので、UTF-8 では 1 文字 3 バイト。
+;	スクリプトだけで答える形の tolvik_name も同じ作り方 (直すなら両方を)。
 #deffunc local tolvik_addname int tolvik_key, int tolvik_c1, int tolvik_c2, local tolvik_bytes
 	sdim tolvik_bytes, 8				; 6 バイトと終わりの 0
 	poke tolvik_bytes, 0, $E0 | (tolvik_c1 >> 12)

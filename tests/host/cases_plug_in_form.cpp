@@ -119,7 +119,7 @@ struct fault_case {
 //   handed a null text.
 // The exit status is the fault's code (hsprun's 5), except when Wine's
 // debugger, which the fault starts, ends the process first: then it is 0
-// (about 1 run in 20 on a busy machine). The script's own way out gives 1.
+// (now and then, on a busy machine). The script's own way out gives 1.
 class CallsWithWhatTheModuleCannotWriteThroughStopInTheModule : public testing::Test {
 public:
     void TestBody() override;
