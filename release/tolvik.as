@@ -4,10 +4,19 @@
 ;	  #include "tolvik.as"
 ;	  getroku s, 2000, 1, 1              ; s = "大安"、stat = 0
 ;	  mes "今日は" + rokuyo(y, m, d)     ; 六曜の名前。範囲外なら ""
+;	  c = rokuyocode(y, m, d)            ; 六曜の番号 (0 先勝～5 赤口)。範囲外なら -1 (stat も)
+;	  mes kyureki(2033, 12, 22)          ; 旧暦の日付 "閏11月1日"。範囲外なら ""
+;	  getkyureki v, 2026, 12, 25         ; v(0)～v(3) = 2026, 11, 17, 0 (年、月、日、閏月なら 1)
+;	  mes sekki(2026, 12, 22)            ; その日の二十四節気 "冬至"。節気の日でなければ ""
 ;
 ;	範囲外 (年が標準版は 1994～2020、広範囲版 (1873-2100 フォルダのもの) は 1873～2100、
 ;	月が 1～12、日が 1～31 の外) では、getroku は stat = -1 で変数をそのままにし、
-;	rokuyo は "" を返して stat = -1 にする。
+;	rokuyo は "" を、rokuyocode は -1 を返して stat = -1 にする (rokuyocode の stat は
+;	答えても返す値と同じ)。
+;	旧暦の関数 (kyureki、getkyureki、sekki) は、どちらの版でも、どちらの形でも
+;	1873年1月1日～2100年12月31日の本当にある日付に答え、そのほか (2026年2月30日、
+;	13 月など) では stat = -1 (kyureki と sekki は "" を返し、getkyureki は配列を
+;	そのままにする)。旧暦の年は、その年の 1 月が始まるグレゴリオ暦の年で数える。
 ;	名前は 先勝・友引・先負・仏滅・大安・赤口 のどれか (tolvik.dll の表にない日の
 ;	ための 不明 もあるが、今の表では返らない) で、ランタイムの文字コードで返る:
 ;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf)、
@@ -24,8 +33,8 @@
 ;	フォルダのものなので、スクリプトの横に置いてスクリプトのフォルダで実行する
 ;	(ほかの場所に置くなら、下の tolvik_so でその場所を書く)。
 ;
-;	名前: このファイルが使う名前は getroku、rokuyo と、tolvik で始まるもの
-;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
+;	名前: このファイルが使う名前は getroku、rokuyo、rokuyocode、getkyureki、kyureki、
+;	sekki と、tolvik で始まるもの (前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
 ;	マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの中にも
 ;	届くため)。
 ;
@@ -41,6 +50,12 @@
 ;	どこでインクルードしてもよい。どちらの形になったかは、インクルードの後で
 ;	マクロ tolvik_script が定義されているかで分かる (この形なら定義されている)。
 ;
+;	tolvikdata.as: 名前と表 (tools/tolvik-scriptdata.cpp が作る) で、どちらの形でも
+;	コンパイルするときに tolvik.as の横に要る。使わない関数の表はコンパイルされない
+;	(HSP のコンパイラは呼ばれない #deffunc・#defcfunc を除く。ただし、ほかの関数から
+;	名前が書かれているものは残すので、旧暦の関数は表をマクロで中に置き、互いを
+;	呼ばない)。
+;
 ;	しくみ: HSP 3.x は変数を新しい形式の記録で渡すので、tolvik.dll が読む古い
 ;	形式の記録 (オフセット 16 にバッファへのポインタ) をここで一度だけ作り、
 ;	tolvik.dll にはこのモジュールのバッファ tolvik_answer に書かせてから、名前を
@@ -51,20 +66,53 @@
 #ifndef __tolvik__
 #define __tolvik__
 
+;	HSP3Dish のスクリプト (hsp3dish.as を先にインクルードしたもの) は、スクリプト
+;	だけで答える形になる。
 #ifdef _HSP3DISH
 #ifndef tolvik_script
 #define global tolvik_script
 #endif
 #endif
 
+;	---- 名前を作る (どの形でも、どのモジュールも) ----
+#module tolvik_texts
+;	tolvik_maketext 変数, 16 進, 何文字目から, 何文字: tolvikdata.as の名前の文字 (1 文字が
+;	16 進 8 桁: 符号位置 4 桁と Shift_JIS の 2 バイト) を、その何文字目 (0 から) から
+;	何文字か、ランタイムの文字コードの文字列にして変数に入れる。UTF-8 の
+;	ランタイム (hspstat の $20000) では符号位置から UTF-8 を (どの文字も U+0800～
+;	U+FFFF なので 1 文字 3 バイト)、ほかでは Shift_JIS のバイトを。システムの文字
+;	コードに左右されず、スクリプトの "大安" と同じバイトになる。名前はどれもここで作る。
+#deffunc tolvik_maketext var tolvik_to, str tolvik_hex, int tolvik_from, int tolvik_count, local tolvik_digits, local tolvik_bytes, local tolvik_at, local tolvik_c
+	tolvik_digits = tolvik_hex				; strmid が読むのは変数
+	sdim tolvik_bytes, tolvik_count * 3 + 1
+	tolvik_at = 0
+	repeat tolvik_count, tolvik_from
+		if hspstat & $20000 {
+			tolvik_c = int("$" + strmid(tolvik_digits, cnt * 8, 4))
+			poke tolvik_bytes, tolvik_at, $E0 | (tolvik_c >> 12)
+			poke tolvik_bytes, tolvik_at + 1, $80 | ((tolvik_c >> 6) & $3F)
+			poke tolvik_bytes, tolvik_at + 2, $80 | (tolvik_c & $3F)
+			tolvik_at += 3
+		} else {
+			tolvik_c = int("$" + strmid(tolvik_digits, cnt * 8 + 4, 4))
+			poke tolvik_bytes, tolvik_at, tolvik_c >> 8
+			poke tolvik_bytes, tolvik_at + 1, tolvik_c & $FF
+			tolvik_at += 2
+		}
+	loop
+	tolvik_to = tolvik_bytes
+	return
+
+#global
+
+;	---- スクリプトだけで答える形 (tolvik_script) ----
 #ifdef tolvik_script
 #module tolvik
 #include "tolvikdata.as"
 
-;	スクリプトだけで答える形。最初の呼び出しで、tolvik_start が一度だけ次のものを
-;	用意する (インクルードした行は通らなくてよい: end の後やスクリプトの終わりで
-;	インクルードしても、goto で飛び越しても答える)。呼び出しはどれも、表を
-;	1 要素読むだけで答える。
+;	最初の呼び出しで、tolvik_start が一度だけ次のものを用意する (インクルードした
+;	行は通らなくてよい: end の後やスクリプトの終わりでインクルードしても、goto で
+;	飛び越しても答える)。呼び出しはどれも、表を 1 要素読むだけで答える。
 ;	  tolvik_rows    tolvikdata.as の表 (int の配列、1 か月 1 要素)
 ;	  tolvik_six     六曜の番号 0～5 の名前 (ランタイムの文字コード)
 ;	  tolvik_names   tolvik_code_at の値 (6 で割った余りが六曜の番号) ごとの名前
@@ -73,15 +121,10 @@
 ;	                 そこで用意する。呼び出しのたびに用意したかを確かめる手間がない。
 #deffunc local tolvik_start
 	tolvik_fill
-	tolvik_utf8 = (hspstat & $20000) != 0
 	sdim tolvik_six, 8, 6
-	;	       番号  符号位置         Shift_JIS のバイト   名前
-	tolvik_name    0,  $5148, $52DD,   $90E6, $8F9F		; 先勝
-	tolvik_name    1,  $53CB, $5F15,   $9746, $88F8		; 友引
-	tolvik_name    2,  $5148, $8CA0,   $90E6, $9589		; 先負
-	tolvik_name    3,  $4ECF, $6EC5,   $95A7, $96C5		; 仏滅
-	tolvik_name    4,  $5927, $5B89,   $91E5, $88C0		; 大安
-	tolvik_name    5,  $8D64, $53E3,   $90D4, $8CFB		; 赤口
+	repeat 6
+		tolvik_maketext tolvik_six(cnt), tolvik_rokuyo_hex, cnt * 2, 2
+	loop
 	sdim tolvik_names, 8, tolvik_code_limit
 	repeat tolvik_code_limit
 		tolvik_names(cnt) = tolvik_six(cnt \ 6)
@@ -91,30 +134,6 @@
 	tolvik_last = tolvik_last_year
 	return
 
-;	tolvik_six(番号) に名前を入れる: UTF-8 のランタイムでは 2 文字の符号位置
-;	c1 c2 (どれも U+0800～U+FFFF なので 1 文字 3 バイト) から作った UTF-8 を、
-;	Shift_JIS のランタイムでは 2 文字のバイト s1 s2 を。システムの文字コードに
-;	左右されず、プラグインを使う形と同じバイトになる。UTF-8 の作り方は、
-;	プラグインを使う形の Linux 版の tolvik_addname と同じ (そちらの .ax を
-;	この形がないときと同じに保つため、共有しない。直すなら両方を)。
-#deffunc local tolvik_name int tolvik_code, int tolvik_c1, int tolvik_c2, int tolvik_s1, int tolvik_s2, local tolvik_bytes
-	sdim tolvik_bytes, 8
-	if tolvik_utf8 {
-		poke tolvik_bytes, 0, $E0 | (tolvik_c1 >> 12)
-		poke tolvik_bytes, 1, $80 | ((tolvik_c1 >> 6) & $3F)
-		poke tolvik_bytes, 2, $80 | (tolvik_c1 & $3F)
-		poke tolvik_bytes, 3, $E0 | (tolvik_c2 >> 12)
-		poke tolvik_bytes, 4, $80 | ((tolvik_c2 >> 6) & $3F)
-		poke tolvik_bytes, 5, $80 | (tolvik_c2 & $3F)
-	} else {
-		poke tolvik_bytes, 0, tolvik_s1 >> 8
-		poke tolvik_bytes, 1, tolvik_s1 & $FF
-		poke tolvik_bytes, 2, tolvik_s2 >> 8
-		poke tolvik_bytes, 3, tolvik_s2 & $FF
-	}
-	tolvik_six(tolvik_code) = tolvik_bytes
-	return
-
 ;	tolvik_outside(年, 月, 日): 答えない日付 (範囲外か、まだ用意していない) なら 1。
 #define ctype tolvik_outside(%1, %2, %3) (((%1) < tolvik_first_year) | ((%1) > tolvik_last) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
 
@@ -122,10 +141,8 @@
 ;	範囲外なら変数はそのままで stat = -1。
 #deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
-		if tolvik_last : return -1
-		tolvik_start
-		getroku tolvik_text, tolvik_year, tolvik_month, tolvik_day
-		return stat
+		if tolvik_last = 0 : tolvik_start
+		if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) : return -1
 	}
 	tolvik_row = tolvik_month_of(tolvik_year, tolvik_month)
 	tolvik_text = tolvik_names(tolvik_code_at(tolvik_row, tolvik_day))
@@ -136,16 +153,25 @@
 ;	1 回の答えほどの手間になる)。
 #defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
-		if tolvik_last : tolvik_stat = -1 : return ""
-		tolvik_start
-		return rokuyo(tolvik_year, tolvik_month, tolvik_day)
+		if tolvik_last = 0 : tolvik_start
+		if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) : tolvik_stat = -1 : return ""
 	}
 	tolvik_row = tolvik_month_of(tolvik_year, tolvik_month)
 	tolvik_stat = 0
 	return tolvik_names(tolvik_code_at(tolvik_row, tolvik_day))
 
+;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
+;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
+#defcfunc rokuyocode int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
+		if tolvik_last = 0 : tolvik_start
+		if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) : return -1
+	}
+	return tolvik_code_at(tolvik_month_of(tolvik_year, tolvik_month), tolvik_day) \ 6
+
 #global
 #else
+;	---- プラグインを使う形 ----
 
 ;	モジュールのファイル名。スクリプトがインクルードの前に
 ;	  #define global tolvik_so "/home/pi/hsp/lib/libtolvik.so"
@@ -164,6 +190,7 @@
 #endif
 
 #module tolvik
+#include "tolvikdata.as"
 #ifdef _hsplinux
 #uselib tolvik_so
 #func tolvik_call_linux "getroku" var, int, int, int
@@ -182,6 +209,8 @@
 ;	  tolvik_utf8    UTF-8 版・64 ビット版・Linux のランタイムなら 1 (hspstat の $20000)
 ;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
 ;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
+;	  tolvik_name、tolvik_hex  名前を作るときの作業用
+;	  tolvik_coded   rokuyocode の表 tolvik_codes を作ったら 1
 #deffunc local tolvik_prepare
 	;	HSP3Dish (hspstat の $100) でここに来るのは、hsp3dish.as より前に tolvik.as を
 	;	インクルードしたスクリプト。プラグインを読み込めていなければ (ブラウザ版など。
@@ -201,18 +230,15 @@
 	sdim tolvik_names, 8, 256
 	tolvik_last = 0
 	if tolvik_utf8 {
-		;	名前は Unicode の符号位置から作るので、システムの文字コードに左右されない
-		;	(UTF-8 版のランタイムの cnvwtos は UTF-16 を UTF-8 にする。cnvwtos のない
-		;	Linux のランタイムでは UTF-8 のバイトを自分で作る)。
-		;	             4 バイト目  符号位置       名前   (tolvik.dll の答え、Shift_JIS)
-		tolvik_addname      $9F,      $5148, $52DD	; 先勝 (90 E6 8F 9F)
-		tolvik_addname      $F8,      $53CB, $5F15	; 友引 (97 46 88 F8)
-		tolvik_addname      $89,      $5148, $8CA0	; 先負 (90 E6 95 89)
-		tolvik_addname      $C5,      $4ECF, $6EC5	; 仏滅 (95 A7 96 C5)
-		tolvik_addname      $C0,      $5927, $5B89	; 大安 (91 E5 88 C0)
-		tolvik_addname      $FB,      $8D64, $53E3	; 赤口 (90 D4 8C FB)
-		tolvik_addname      $BE,      $4E0D, $660E	; 不明 (95 73 96 BE)
+		;	名前は tolvik_maketext が符号位置から作る。添字は tolvik.dll の答えの 4 バイト目
+		;	(Shift_JIS の名前の最後のバイト: tolvik_rokuyo_hex の各名前の最後の 2 桁)。
+		tolvik_hex = tolvik_rokuyo_hex : tolvik_name = ""
+		repeat 7
+			tolvik_maketext tolvik_name, tolvik_hex, cnt * 2, 2
+			tolvik_names(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = tolvik_name
+		loop
 	}
+	tolvik_coded = 0						; rokuyocode の表はまだ
 	tolvik_ready = 1
 	return
 
@@ -222,29 +248,6 @@
 	logmes "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish では tolvik.as はスクリプトだけで答えます)"
 	dialog "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください。\nHSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます。", 1, "tolvik.as"
 	end 1
-
-;	tolvik_names(key) に、UTF-16 の 2 文字 c1 c2 を UTF-8 にしたものを入れる。
-#ifdef _hsplinux
-;	どの名前の文字も U+0800～U+FFFF なので、UTF-8 では 1 文字 3 バイト。
-;	スクリプトだけで答える形の tolvik_name も同じ作り方 (直すなら両方を)。
-#deffunc local tolvik_addname int tolvik_key, int tolvik_c1, int tolvik_c2, local tolvik_bytes
-	sdim tolvik_bytes, 8				; 6 バイトと終わりの 0
-	poke tolvik_bytes, 0, $E0 | (tolvik_c1 >> 12)
-	poke tolvik_bytes, 1, $80 | ((tolvik_c1 >> 6) & $3F)
-	poke tolvik_bytes, 2, $80 | (tolvik_c1 & $3F)
-	poke tolvik_bytes, 3, $E0 | (tolvik_c2 >> 12)
-	poke tolvik_bytes, 4, $80 | ((tolvik_c2 >> 6) & $3F)
-	poke tolvik_bytes, 5, $80 | (tolvik_c2 & $3F)
-	tolvik_names(tolvik_key) = tolvik_bytes
-	return
-#else
-#deffunc local tolvik_addname int tolvik_key, int tolvik_c1, int tolvik_c2, local tolvik_utf16
-	dim tolvik_utf16, 2				; 2 文字と終わりの 0
-	wpoke tolvik_utf16, 0, tolvik_c1
-	wpoke tolvik_utf16, 2, tolvik_c2
-	tolvik_names(tolvik_key) = cnvwtos(tolvik_utf16)
-	return
-#endif
 
 ;	tolvik_ask 年, 月, 日: tolvik.dll (64 ビット版では tolvik64.dll、Linux では
 ;	libtolvik.so) にその日の名前を tolvik_answer へ書かせる。stat はその答え。
@@ -282,7 +285,145 @@
 	if tolvik_last : return tolvik_names(tolvik_last)
 	return tolvik_answer
 
+;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
+;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
+;	番号は tolvik.dll の答えの
+;	4 バイト目から引く (tolvik_codes は最初の呼び出しで作る。不明なら -1)。
+#defcfunc rokuyocode int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_ready = 0 : tolvik_prepare
+	if tolvik_coded = 0 {
+		dim tolvik_codes, 256
+		repeat 256 : tolvik_codes(cnt) = -1 : loop
+		tolvik_hex = tolvik_rokuyo_hex
+		repeat 6 : tolvik_codes(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = cnt : loop
+		tolvik_coded = 1
+	}
+	tolvik_ask tolvik_year, tolvik_month, tolvik_day
+	if stat : return -1
+	tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ
+	return tolvik_codes(tolvik_last)
+
+#global
+#endif
+
+;	---- 旧暦と二十四節気 (どちらの形でも、tolvikdata.as の表から) ----
+;	関数ごとにモジュールが 1 つで、どれも最初の呼び出しで、表 tolvik_cal
+;	(tolvikdata.as の tolvik_cal_fill) とその関数の名前を用意する。HSP のコンパイラは、
+;	どの関数も呼ばれないモジュールをまるごと除くので、使わない関数の表は .ax に
+;	入らない (同じモジュールの関数どうしの呼び出しも使ったと数えるので、1 つの
+;	モジュールに 1 つの関数にしている)。tolvik_*_last は最後の年で、用意するまでは
+;	0 なので、どの日付も範囲の外に見え、そこで用意する。
+
+
+#module tolvik_getkyureki
+#define tolvik_calendar_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため (呼ばれないので、モジュールが使われても何もしない)。
+#deffunc local tolvik_vars
+	dim tolvik_getkyureki_last
+	return
+
+;	getkyureki 配列, 年, 月, 日: その日の旧暦の日付を int の配列に入れ、stat = 0:
+;	(0) 年 (その年の 1 月が始まるグレゴリオ暦の年)、(1) 月 1～12、(2) 日 1～30、
+;	(3) 閏月なら 1、でなければ 0。配列が int でないか 4 要素より短ければ、
+;	dim 配列, 4 にしてから入れる。範囲外か、ない日付なら、配列はそのままで stat = -1。
+#deffunc getkyureki array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) {
+		if tolvik_getkyureki_last = 0 {
+			tolvik_cal_fill
+			tolvik_getkyureki_last = tolvik_cal_last_year
+		}
+		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) : return -1
+	}
+	tolvik_cb = tolvik_cal_b(tolvik_year, tolvik_month)
+	if tolvik_day > tolvik_cal_length(tolvik_cb) : return -1
+	tolvik_ca = tolvik_cal_a(tolvik_year, tolvik_month)
+	tolvik_cr = tolvik_cal_restart(tolvik_ca)
+	tolvik_ci = tolvik_cal_month(tolvik_ca, tolvik_day, tolvik_cr)
+	tolvik_cd = tolvik_cal_day(tolvik_ca, tolvik_day, tolvik_cr)
+	if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_ci = tolvik_cal_month31(tolvik_cb) : tolvik_cd = 1
+	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 4) : dim tolvik_date, 4
+	;	月の数が今の月より大きいのは、前の年の 11 月・12 月 (とその閏月) だけ。
+	tolvik_date(0) = tolvik_year - (tolvik_ci \ 12 + 1 > tolvik_month), tolvik_ci \ 12 + 1, tolvik_cd, tolvik_ci / 12
+	return 0
+
 #global
 
-#endif
+#module tolvik_kyureki
+#define tolvik_calendar_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため (呼ばれないので、モジュールが使われても何もしない)。
+#deffunc local tolvik_vars
+	dim tolvik_kyureki_last : sdim tolvik_leap_text : sdim tolvik_month_text : sdim tolvik_day_text
+	return
+
+;	kyureki(年, 月, 日): その日の旧暦の日付を、暦に書くとおりに ("11月17日"、
+;	"閏11月1日"。数字は半角)。範囲外か、ない日付なら "" で stat = -1 (答えれば 0)。
+;	24 の月 (閏月も) と 30 の日のすべての組の名前を最初の呼び出しで作り、
+;	tolvik_kyureki_texts(月 * 31 + 日) から返す。
+#defcfunc kyureki int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) {
+		if tolvik_kyureki_last = 0 {
+			tolvik_cal_fill
+			tolvik_maketext tolvik_leap_text, tolvik_leap_hex, 0, 1
+			tolvik_maketext tolvik_month_text, tolvik_month_hex, 0, 1
+			tolvik_maketext tolvik_day_text, tolvik_day_hex, 0, 1
+			sdim tolvik_kyureki_texts, 24, 24 * 31
+			repeat 24
+				tolvik_ci = cnt
+				repeat 30, 1
+					tolvik_kyureki_texts(tolvik_ci * 31 + cnt) = "" + (tolvik_ci \ 12 + 1) + tolvik_month_text + cnt + tolvik_day_text
+					if tolvik_ci >= 12 : tolvik_kyureki_texts(tolvik_ci * 31 + cnt) = tolvik_leap_text + tolvik_kyureki_texts(tolvik_ci * 31 + cnt)
+				loop
+			loop
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_kyureki_last = tolvik_cal_last_year
+		}
+		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) : tolvik_stat = -1 : return ""
+	}
+	tolvik_cb = tolvik_cal_b(tolvik_year, tolvik_month)
+	if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
+	tolvik_stat = 0
+	if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : return tolvik_kyureki_texts(tolvik_cal_month31(tolvik_cb) * 31 + 1)
+	tolvik_ca = tolvik_cal_a(tolvik_year, tolvik_month)
+	tolvik_cr = tolvik_cal_restart(tolvik_ca)
+	return tolvik_kyureki_texts(tolvik_cal_month(tolvik_ca, tolvik_day, tolvik_cr) * 31 + tolvik_cal_day(tolvik_ca, tolvik_day, tolvik_cr))
+
+#global
+
+#module tolvik_sekki
+#define tolvik_calendar_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため (呼ばれないので、モジュールが使われても何もしない)。
+#deffunc local tolvik_vars
+	dim tolvik_sekki_last
+	return
+
+;	sekki(年, 月, 日): その日に入る二十四節気の名前 (立春、春分など)。節気の日で
+;	なければ ""。stat は kyureki と同じ (範囲外か、ない日付なら "" で -1)。
+#defcfunc sekki int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_sekki_last) {
+		if tolvik_sekki_last = 0 {
+			tolvik_cal_fill
+			sdim tolvik_terms, 8, 25			; 24 番は節気の日でない日の ""
+			repeat 24
+				tolvik_maketext tolvik_terms(cnt), tolvik_term_hex, cnt * 2, 2
+			loop
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_sekki_last = tolvik_cal_last_year
+		}
+		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_sekki_last) : tolvik_stat = -1 : return ""
+	}
+	tolvik_cb = tolvik_cal_b(tolvik_year, tolvik_month)
+	if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
+	tolvik_stat = 0
+	return tolvik_terms(tolvik_cal_term(tolvik_cb, tolvik_month, tolvik_day))
+
+#global
+
 #endif

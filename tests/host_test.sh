@@ -7,12 +7,17 @@ name=tolvik-host
 . "$(dirname "$0")/expect.sh"
 
 range="is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31."
-expect 0 out "2000-01-01 大安" 2000 1 1
-expect 0 out "2020-12-31 先負" 2020 12 31
+expect 0 out "2000-01-01 大安 旧暦11月25日" 2000 1 1
+expect 0 out "2020-12-31 先負 旧暦11月17日" 2020 12 31
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" 2000 2 30
 expect 0 out "            2000年2月" 2000 2
 expect 0 out "                 1 先勝  2 友引  3 先負  4 仏滅  5 先勝" 2000 2
 expect 0 out "27 大安 28 赤口 29 先勝" 2000 2
+# Under each week its old-calendar days, the month where it starts and on
+# the 1st; then the month's solar terms.
+expect 0 out "                  12/26   27      28      29      1/1" 2000 2
+expect 0 out "  23      24      25" 2000 2
+expect 0 out "節気: 4日 立春  19日 雨水" 2000 2
 expect 1 err "The year 2021 $range" 2021 1 1
 expect 1 err "The day 0 $range" 2000 1 0
 expect 1 err "The month 13 $range" 2000 13
@@ -32,10 +37,15 @@ expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" --wide 2000
 # The wide module, from wide\tolvik.dll beside the host: the same answers in
 # the standard range, and its own range.
 wide_range="is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31."
-expect 0 out "2000-01-01 大安" --wide 2000 1 1
+expect 0 out "2000-01-01 大安 旧暦11月25日" --wide 2000 1 1
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" --wide 2000 2 30
-expect 0 out "1873-01-01 友引" --wide 1873 1 1
+expect 0 out "1873-01-01 友引 旧暦12月3日" --wide 1873 1 1
+expect 0 out "2100-12-31 赤口 旧暦12月1日" --wide 2100 12 31
+# A day with its solar term; the leap month of 2033 (the conventional leap 11th).
+expect 0 out "2026-12-22 赤口 旧暦11月14日 冬至" --wide 2026 12 22
+expect 0 out "2033-12-22 大安 旧暦閏11月1日" --wide 2033 12 22
 expect 0 out "            2033年12月" --wide 2033 12
+expect 0 out "  27      28      29      30      閏11/1  2       3" --wide 2033 12
 # Months before 1970, whose day counts are negative, begin on their weekday:
 # 1873-01-01 a Wednesday, 1900-01-01 a Monday, 1969-12-01 a Monday.
 expect 0 out "                         1 友引  2 先負  3 仏滅  4 大安" --wide 1873 1

@@ -1,19 +1,26 @@
-// The script form's table, release/tolvikdata.as, read back as tolvik.as
-// reads it, answers as the wide module does at every position of every
-// month (the fillers of days 29 to 31 too): so a fault of its generator
-// that the rerun test cannot see (the generator and the file agreeing on a
-// wrong table) fails here, without the HSP host.
+// The data of tolvik.as, release/tolvikdata.as, read back as tolvik.as reads
+// it: the script form's table answers as the wide module does at every
+// position of every month (the fillers of days 29 to 31 too); the calendar
+// table gives the tests' own lunisolar date (almanac.h) and the term list's
+// terms at every day from 1873 to 2100; the names are the names. So a fault
+// of its generator that the rerun test cannot see (the generator and the
+// file agreeing on a wrong table) fails here, without the HSP host.
 // Usage: scriptdata_answers_test PATH-OF-TOLVIKDATA.AS
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "almanac.h"
+#include "civil.h"
 #include "hspdllh4.h"
+#include "solarterms.h"
 #include "tolvikget.h"
 
 namespace {
@@ -98,6 +105,133 @@ TEST_F(ScriptTable, AnswersAsTheWideModuleAtEveryPosition) {
                                   << module_code(y, m, d);
             }
     EXPECT_EQ(wrong, 0);
+}
+
+// The calendar part of the file: the buffer tolvik_cal_fill makes (each
+// `#define tolvik_cal_YEAR poke tolvik_cal, OFFSET, "BYTES"` poked there),
+// and the names. tolvik.as reads it only through the file's macros, which
+// must be the ones this reading mirrors.
+class CalendarTable : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string text = read_file(table_path);
+        for (const char* macro : {
+                 "#define ctype tolvik_cal_a(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2)\n",
+                 "#define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)\n",
+                 "#define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)\n",
+                 "#define ctype tolvik_cal_restart(%1) ((((%1) >> 16) & 255) - 48)\n",
+                 "#define ctype tolvik_cal_month(%1, %2, %3) ((((%1) >> (((%2) >= (%3)) * 16 + 8)) & 255) - 48)\n",
+                 "#define ctype tolvik_cal_day(%1, %2, %3) ((%2) + ((%2) < (%3)) * ((((%1) & 255) - 48) + (%3) - 1) - (%3) + 1)\n",
+                 "#define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)\n",
+                 "#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))\n",
+                 "#define tolvik_cal_fill dim tolvik_cal, (tolvik_cal_last_year * 12 + 13) * 2 + 1 : tolvik_cal_1873 : "})
+            ASSERT_NE(text.find(macro), std::string::npos) << "the calendar table's layout changed: " << macro;
+        table.assign(((2100 * 12 + 13) * 2 + 1) * 4, '\0');
+        const std::regex poke("#define tolvik_cal_(\\d+) poke tolvik_cal, (\\d+), \"([^\"]*)\"\n");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), poke); it != std::sregex_iterator(); ++it) {
+            const std::size_t at = std::stoul((*it)[2]);
+            const std::string bytes = (*it)[3];
+            ASSERT_EQ(at, (std::stoul((*it)[1]) * 12 + 1) * 8) << (*it)[1];
+            ASSERT_LE(at + bytes.size() + 1, table.size());
+            table.replace(at, bytes.size() + 1, bytes + '\0');
+        }
+        const std::regex hex("#define tolvik_(\\w+)_hex \"([0-9A-F]*)\"\n");
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), hex); it != std::sregex_iterator(); ++it)
+            hexes[(*it)[1]] = (*it)[2];
+    }
+
+    // Element i of the table as an HSP int.
+    static std::int32_t element(std::size_t i) {
+        std::int32_t v = 0;
+        for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(table.at(i * 4 + k));
+        return v;
+    }
+
+    // The hex names decoded as tolvik_maketext does, in UTF-8 (from the code
+    // points) and in Shift_JIS (the bytes): n names of `chars` characters.
+    static std::vector<std::pair<std::string, std::string>> names_of(const std::string& which, int chars) {
+        std::vector<std::pair<std::string, std::string>> names;
+        const std::string& hex = hexes.at(which);
+        for (std::size_t at = 0; at + 8 * chars <= hex.size(); at += 8 * chars) {
+            std::string utf8, sjis;
+            for (int c = 0; c < chars; ++c) {
+                const unsigned code = std::stoul(hex.substr(at + 8 * c, 4), nullptr, 16);
+                const unsigned bytes = std::stoul(hex.substr(at + 8 * c + 4, 4), nullptr, 16);
+                utf8 += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                         static_cast<char>(0x80 | (code & 0x3F))};
+                sjis += {static_cast<char>(bytes >> 8), static_cast<char>(bytes & 0xFF)};
+            }
+            names.push_back({utf8, sjis});
+        }
+        return names;
+    }
+
+    static std::string table;
+    static std::map<std::string, std::string> hexes;
+};
+std::string CalendarTable::table;
+std::map<std::string, std::string> CalendarTable::hexes;
+
+// tolvik.as's kyureki and getkyureki, as they read the table, against the
+// tests' own lunisolar date; sekki's term number against the term list.
+TEST_F(CalendarTable, GivesTheLunisolarDateAndTheTermOfEveryDay) {
+    int wrong = 0;
+    for (int y = 1873; y <= 2100; ++y) {
+        const std::string_view terms = solar_term_days[y - 1873];
+        for (int m = 1; m <= 12; ++m) {
+            const std::int32_t a = element((static_cast<std::size_t>(y) * 12 + m) * 2);
+            const std::int32_t b = element((static_cast<std::size_t>(y) * 12 + m) * 2 + 1);
+            ASSERT_EQ((b >> 24) - 48, month_length(y, m)) << y << "-" << m;
+            for (int d = 1; d <= month_length(y, m); ++d) {
+                const int r = ((a >> 16) & 255) - 48;
+                int index = ((a >> (((d >= r) ? 1 : 0) * 16 + 8)) & 255) - 48;
+                int day = d + (d < r) * (((a & 255) - 48) + r - 1) - r + 1;
+                if (d == 31 && (b & 255) - 48 < 24) {
+                    index = (b & 255) - 48;
+                    day = 1;
+                }
+                const int month = index % 12 + 1;
+                const bool leap = index / 12 != 0;
+                const int year = y - (month > m);  // getkyureki's numbering
+                const almanac::old_date o = almanac::old_date_of(y, m, d);
+                if ((year != o.year || month != o.month || day != o.day || leap != o.leap) && ++wrong <= 10)
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": the table gives " << year << " " << month << " " << day
+                                  << (leap ? " leap" : "") << ", the almanac " << o.year << " " << o.month << " " << o.day
+                                  << (o.leap ? " leap" : "");
+                const int hit1 = d == ((b >> 8) & 255) - 48, hit2 = d == ((b >> 16) & 255) - 48;
+                const int term = 24 - (hit1 | hit2) * (26 - m * 2 - hit2);
+                char date[16];
+                std::snprintf(date, sizeof date, " %02d-%02d", m, d);
+                const std::size_t listed = terms.find(date);
+                const int expected = listed == std::string_view::npos ? 24 : static_cast<int>((listed - 4) / 6);
+                if (term != expected && ++wrong <= 10) ADD_FAILURE() << y << "-" << m << "-" << d << ": term " << term << ", listed " << expected;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The names, in UTF-8 and in Shift_JIS: the rokuyo names and 不明, the 24
+// terms, 閏, 月 and 日.
+TEST_F(CalendarTable, SpellsEveryNameInBothEncodings) {
+    const std::vector<std::pair<std::string, std::string>> rokuyo = names_of("rokuyo", 2);
+    const char* const rokuyo_utf8[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口", "不明"};
+    ASSERT_EQ(rokuyo.size(), 7u);
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(rokuyo[c].first, rokuyo_utf8[c]);
+        EXPECT_EQ(rokuyo[c].second, c < 6 ? std::string(almanac::name[c]) : std::string("\x95\x73\x96\xBE"));
+    }
+    const char* const terms_utf8[] = {"小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
+                                      "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+    const std::vector<std::pair<std::string, std::string>> terms = names_of("term", 2);
+    ASSERT_EQ(terms.size(), 24u);
+    for (int t = 0; t < 24; ++t) EXPECT_EQ(terms[t].first, terms_utf8[t]) << t;
+    // Shift_JIS: 小寒 and 冬至, as code page 932 has them.
+    EXPECT_EQ(terms[0].second, "\x8F\xAC\x8A\xA6");
+    EXPECT_EQ(terms[23].second, "\x93\x7E\x8E\x8A");
+    EXPECT_EQ(names_of("leap", 1), (std::vector<std::pair<std::string, std::string>>{{"閏", "\x89\x5B"}}));
+    EXPECT_EQ(names_of("month", 1), (std::vector<std::pair<std::string, std::string>>{{"月", "\x8C\x8E"}}));
+    EXPECT_EQ(names_of("day", 1), (std::vector<std::pair<std::string, std::string>>{{"日", "\x93\xFA"}}));
 }
 
 }  // namespace

@@ -2,9 +2,14 @@
 // the way the HSP host does (LoadLibrary, then GetProcAddress by the
 // decorated name), passes the host's variable record and prints the answer.
 //
-//   tolvik-host YEAR MONTH DAY   the day's rokuyo name
+//   tolvik-host YEAR MONTH DAY   the day's rokuyo name, its old-calendar
+//                                date and its solar term
 //   tolvik-host YEAR MONTH       the month as a calendar, each day named
+//                                and under it its old-calendar day
 //
+// The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, are
+// the tools' (oldcalendar.h, as tolvik.as gives them); the rokuyo name is
+// the module's.
 // Answers go to standard output, usage and errors to standard error.
 // Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.
 #define WIN32_LEAN_AND_MEAN
@@ -20,6 +25,7 @@
 
 #include "civil.h"
 #include "hspdllh4.h"
+#include "oldcalendar.h"
 
 namespace {
 
@@ -144,12 +150,37 @@ int out_of_range(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_
     return 1;
 }
 
+// Whether the real date y-m-d has an old-calendar date here (1873 to 2100).
+bool has_old_date(std::int32_t y) { return y >= oldcalendar::first && y <= oldcalendar::last; }
+
+// A lunisolar month as a calendar prints it: "11月", "閏11月".
+std::wstring month_name(const oldcalendar::lunisolar_date& o) {
+    return (o.leap ? L"閏" : L"") + number(o.month) + L"月";
+}
+
+// The name of solar term t (0-23, as solar_term_names) in UTF-16.
+std::wstring term_name(int t) {
+    const std::string_view utf8 = solar_term_names[t];
+    wchar_t wide[16] = {};
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide, 15);
+    return wide;
+}
+
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
     script_text s;
     if (getroku(&s.var, y, m, d) != 0) return out_of_range(getroku, y, m, d);
-    const bool real_day = d <= month_length(y, m);
-    print(date_text(y, m, d) + L" " + from_cp932(s.buffer) +
-          (real_day ? L"\n" : L" (no such day: the table's filler answer)\n"));
+    if (d > month_length(y, m)) {
+        print(date_text(y, m, d) + L" " + from_cp932(s.buffer) + L" (no such day: the table's filler answer)\n");
+        return 0;
+    }
+    std::wstring line = date_text(y, m, d) + L" " + from_cp932(s.buffer);
+    if (has_old_date(y)) {
+        const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
+        line += L" 旧暦" + month_name(o) + number(o.day) + L"日";
+        const int t = oldcalendar::term_on(y, m, d);
+        if (t >= 0) line += L" " + term_name(t);
+    }
+    print(line + L"\n");
     return 0;
 }
 
@@ -167,13 +198,36 @@ int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     };
     for (const wchar_t* name : {L"日", L"月", L"火", L"水", L"木", L"金", L"土"}) page += L"   " + std::wstring(name) + L"   ";
     end_line();
+    // A week a line of days, each "DD NAME", and under it, where the old
+    // calendar is known, a line of their old-calendar days: the month too
+    // ("11/1", "閏11/1") on the month's first day and on the Gregorian
+    // month's; each cell 8 columns (a kanji takes two).
+    std::wstring old_line;
+    auto end_week = [&] {
+        end_line();
+        if (!has_old_date(y)) return;
+        page += old_line;
+        end_line();
+        old_line.clear();
+    };
     page += std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
+    old_line += std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
+    std::wstring terms;
     for (int d = 1; d <= length; ++d) {
         script_text s;
         getroku(&s.var, y, m, d);
         page += (d < 10 ? L" " : L"") + number(d) + L" " + from_cp932(s.buffer) + L" ";
-        if ((weekday + d) % 7 == 0 || d == length) end_line();
+        if (has_old_date(y)) {
+            const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
+            const std::wstring cell = o.day == 1 || d == 1 ? (o.leap ? L"閏" : L"") + number(o.month) + L"/" + number(o.day)
+                                                           : number(o.day);
+            old_line += L"  " + cell + std::wstring(6 - cell.size() - (o.leap && (o.day == 1 || d == 1)), L' ');
+            const int t = oldcalendar::term_on(y, m, d);
+            if (t >= 0) terms += (terms.empty() ? L"" : L"  ") + number(d) + L"日 " + term_name(t);
+        }
+        if ((weekday + d) % 7 == 0 || d == length) end_week();
     }
+    if (!terms.empty()) page += L"節気: " + terms + L"\n";
     print(page);
     return 0;
 }

@@ -1,12 +1,16 @@
-// Writes release/tolvikdata.as, the table tolvik.as answers from when it
-// answers in script alone (HSP3Dish, or a script that asks for it), from the
-// wide lookup's own answers: every position of every month, the fillers for
-// days 29 to 31 included, as the wide module gives it. Nothing of the
-// calendar is worked out here; the table is the module's answers, put in a
-// form an HSP script reads with one array element.
+// Writes release/tolvikdata.as, the data tolvik.as reads when it is
+// compiled: the names it gives, as code points and Shift_JIS bytes (the
+// rokuyo names from the module's own, the solar terms' from the term list);
+// the table of its script form, from the wide lookup's own answers; and the
+// old-calendar table of its calendar functions (both forms), from the tools'
+// walk of the wide almanac and the term list (oldcalendar.h). Nothing of the
+// calendar is worked out here; each table is put in a form an HSP script
+// reads with one or two array elements.
 //
 // Usage: tolvik-scriptdata > release/tolvikdata.as
 // (a test runs it again and compares with the committed file).
+//
+// The script form's table:
 //
 // A month row's 31 codes run on by one a day (mod 6) from day 1, but on the
 // days where a code restarts: a lunisolar month's first day, or the filler
@@ -27,10 +31,26 @@
 // and no compiler's conversion changes them. The layout is read by the two
 // macros written at the file's top (tolvik_month_of, tolvik_code_at), and by
 // nothing else.
+//
+// The old-calendar table holds two ints a Gregorian month, "A" and "B",
+// each four bytes of 48 + a value (so no byte is a quote or a backslash):
+// A: the lunisolar day of day 1, less 1; the month (as an index, below) of
+// day 1; the day R (2 to 31) a lunisolar month starts, or 32 where none does
+// on days 2 to 31 (lunisolar months are 29 or 30 days long, so a month has
+// at most one such day, but for a 29-day month from day 2, whose next
+// starts on day 31); the month from day R. B: the month that starts on day
+// 31 when it is the second start, else 24; the days of the month's two solar
+// terms; the month's length. A month's index is its number - 1, plus 12 for
+// a leap month. Its readers are the macros written beside it.
+#include <iconv.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "civil.h"
+#include "oldcalendar.h"
 #include "tolvikget.h"
 
 namespace {
@@ -74,15 +94,74 @@ std::string encoded_row(int y, int m) {
     return {a, b, e, r};
 }
 
-}  // namespace
+// text converted from one of iconv's encodings to another; fails on a byte
+// it cannot convert.
+std::string converted(std::string_view text, const char* from, const char* to) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) fail("has no iconv converter", 0, 0, 0);
+    std::string in(text), out(text.size() * 4 + 8, '\0');
+    char* src = in.data();
+    char* dst = out.data();
+    std::size_t in_left = in.size(), out_left = out.size();
+    const bool ok = iconv(cd, &src, &in_left, &dst, &out_left) != static_cast<std::size_t>(-1);
+    iconv_close(cd);
+    if (!ok) fail("holds a character the other encoding lacks", 0, 0, 0);
+    out.resize(out.size() - out_left);
+    return out;
+}
 
-int main() {
+// A name as tolvik.as builds it, whatever the runtime's encoding: for each
+// character eight hexadecimal digits, its code point (U+0800 to U+FFFF, three
+// bytes in UTF-8) and its two Shift_JIS bytes. utf8: the name in UTF-8.
+std::string hex_of(std::string_view utf8) {
+    const std::string utf16 = converted(utf8, "UTF-8", "UTF-16BE");
+    std::string hex;
+    for (std::size_t i = 0; i < utf16.size(); i += 2) {
+        const unsigned code = static_cast<unsigned char>(utf16[i]) << 8 | static_cast<unsigned char>(utf16[i + 1]);
+        const std::string sjis = converted(utf16.substr(i, 2), "UTF-16BE", "CP932");
+        if (code < 0x800 || sjis.size() != 2) fail("is no character of three UTF-8 and two Shift_JIS bytes", 0, 0, 0);
+        char group[9];
+        std::snprintf(group, sizeof group, "%04X%02X%02X", code, static_cast<unsigned char>(sjis[0]),
+                      static_cast<unsigned char>(sjis[1]));
+        hex += group;
+    }
+    return hex;
+}
+
+// The index of a lunisolar month: its number - 1, plus 12 for a leap month.
+int month_index(const oldcalendar::lunisolar_date& o) { return o.month - 1 + (o.leap ? 12 : 0); }
+
+// The eight bytes of the old-calendar table for year y, month m.
+std::string calendar_month(int y, int m) {
+    const int length = month_length(y, m);
+    const oldcalendar::lunisolar_date first = oldcalendar::date_of(y, m, 1);
+    int restart = 32, after = month_index(first), on_31 = 24;
+    for (int d = 2; d <= length; ++d) {
+        const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
+        if (o.day != 1) continue;
+        if (restart == 32) {
+            restart = d;
+            after = month_index(o);
+        } else if (d == 31) {
+            on_31 = month_index(o);
+        } else {
+            fail("starts a second lunisolar month before day 31", y, m, d);
+        }
+    }
+    int terms[2] = {};
+    for (int k = 0; k < 2; ++k) terms[k] = oldcalendar::term_day(y, 2 * (m - 1) + k);
+    const int values[8] = {first.day - 1, month_index(first), restart, after, on_31, terms[0], terms[1], length};
+    std::string bytes;
+    for (int v : values) bytes += static_cast<char>(48 + v);
+    return bytes;
+}
+
+// The script form's table and the macros that read it.
+void print_script_table() {
     std::printf(
-        ";\ttolvikdata.as: tolvik.as がスクリプトだけで答えるとき (HSP3Dish など) の表。\n"
-        ";\ttools/tolvik-scriptdata.cpp が広範囲版 (tolvik.dll と同じもの) の答えから作った。\n"
-        ";\t手で直さないこと。tolvik.as が #module tolvik の中でインクルードする。\n"
-        ";\tスクリプトをコンパイルするときに読まれ、実行するときには要らない。\n"
-        ";\n"
+        "\n"
+        ";\ttolvik.as がスクリプトだけで答えるとき (HSP3Dish など) の六曜の表。広範囲版\n"
+        ";\t(tolvik.dll と同じもの) の答えから作った。\n"
         ";\t1 行が 1 年 (%d～%d年): tolvik_months 年, \"1～12 月の 4 文字ずつ\"。\n"
         ";\tその月の 4 文字を A B E r とすると、p 日目 (1～31。月にない 29～31 日の\n"
         ";\t埋め草も) の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安 5 赤口) は、\n"
@@ -116,5 +195,92 @@ int main() {
         std::printf("\ttolvik_months %d, \"%s\"\n", y, row.c_str());
     }
     std::printf("\treturn\n");
+}
+
+// The names.
+void print_names() {
+    std::string rokuyo_hex;
+    for (const char* name : dayname) rokuyo_hex += hex_of(converted(std::string_view(name, 4), "CP932", "UTF-8"));
+    std::printf(
+        ";\t名前: 1 文字が 16 進 8 桁 (符号位置 4 桁と Shift_JIS の 2 バイト)。tolvik.as の\n"
+        ";\ttolvik_maketext が、ランタイムの文字コードの文字列にする。\n"
+        ";\ttolvik_rokuyo_hex: 六曜の番号 0～5 の名前と、不明 (1 つ 2 文字)。\n"
+        "#define tolvik_rokuyo_hex \"%s\"\n",
+        rokuyo_hex.c_str());
+}
+
+// The old-calendar table and the macros that read it.
+void print_calendar() {
+    std::printf(
+        ";\t旧暦と二十四節気の表 (tolvik.as の getkyureki、kyureki、sekki が、どちらの形でも\n"
+        ";\t使う)。tools/lunarmonths.py が暦計算から求めた旧暦の月 (各月の初日・月の数・\n"
+        ";\t閏月か) と二十四節気の日から作った。%d～%d年の 1 か月が int 配列 tolvik_cal の\n"
+        ";\t2 要素 A、B で、どちらも 4 バイトがそれぞれ 48 + 値 (下位のバイトから):\n"
+        ";\tA: 1 日の旧暦の日 - 1、1 日の旧暦の月、旧暦の月が改まる日 R (2～31 日。なければ\n"
+        ";\t32)、R からの旧暦の月。B: 31 日にもう一度月が改まるならその月 (なければ 24)、\n"
+        ";\t2 つの節気の日、その月の日数。旧暦の月は 月の数 - 1 で、閏月なら 12 を足す。\n"
+        ";\tこの形を読むのは下のマクロだけ。\n"
+        "#const tolvik_cal_first_year %d\n"
+        "#const tolvik_cal_last_year %d\n"
+        ";\ttolvik_cal_outside(年, 月, 日, 最後の年): 答えない日付なら 1 (日が月の日数を\n"
+        ";\t超えるかは、そのあと tolvik_cal_length で確かめる)。\n"
+        "#define ctype tolvik_cal_outside(%%1, %%2, %%3, %%4) (((%%1) < tolvik_cal_first_year) | ((%%1) > (%%4)) | ((%%2) < 1) | ((%%2) > 12) | ((%%3) < 1) | ((%%3) > 31))\n"
+        ";\ttolvik_cal_a(年, 月)、tolvik_cal_b(年, 月): その月の A と B。\n"
+        "#define ctype tolvik_cal_a(%%1, %%2) tolvik_cal(((%%1) * 12 + (%%2)) * 2)\n"
+        "#define ctype tolvik_cal_b(%%1, %%2) tolvik_cal(((%%1) * 12 + (%%2)) * 2 + 1)\n"
+        ";\ttolvik_cal_length(B): その月の日数。tolvik_cal_restart(A): R。\n"
+        "#define ctype tolvik_cal_length(%%1) (((%%1) >> 24) - 48)\n"
+        "#define ctype tolvik_cal_restart(%%1) ((((%%1) >> 16) & 255) - 48)\n"
+        ";\ttolvik_cal_month(A, 日, R)、tolvik_cal_day(A, 日, R): その日の旧暦の月 (0～23) と\n"
+        ";\t日 (1～30)。ただし 31 日は、tolvik_cal_month31(B) が 24 でなければ、その月の 1 日。\n"
+        "#define ctype tolvik_cal_month(%%1, %%2, %%3) ((((%%1) >> (((%%2) >= (%%3)) * 16 + 8)) & 255) - 48)\n"
+        "#define ctype tolvik_cal_day(%%1, %%2, %%3) ((%%2) + ((%%2) < (%%3)) * ((((%%1) & 255) - 48) + (%%3) - 1) - (%%3) + 1)\n"
+        "#define ctype tolvik_cal_month31(%%1) (((%%1) & 255) - 48)\n"
+        ";\ttolvik_cal_term(B, 月, 日): その日の節気の番号 (tolvik_term_hex の順、0～23)、\n"
+        ";\t節気の日でなければ 24。\n"
+        "#define ctype tolvik_cal_term(%%1, %%2, %%3) (24 - (((%%3) = ((((%%1) >> 8) & 255) - 48)) | ((%%3) = ((((%%1) >> 16) & 255) - 48))) * (26 - (%%2) * 2 - ((%%3) = ((((%%1) >> 16) & 255) - 48))))\n"
+        ";\ttolvik_cal_fill: tolvik_cal を作って表を書き込む (8 年ずつ。最後の年の次の\n"
+        ";\t要素は、文字列の終わりの 0 のため)。関数を呼ばずに命令を並べるマクロなので、\n"
+        ";\t使う関数の中にだけ置かれる (使わない関数は、表ごとコンパイルされない)。\n",
+        first_year, last_year, first_year, last_year);
+    std::string fill = "#define tolvik_cal_fill dim tolvik_cal, (tolvik_cal_last_year * 12 + 13) * 2 + 1";
+    for (int from = first_year; from <= last_year; from += 8) {
+        std::string bytes;
+        for (int y = from; y < from + 8 && y <= last_year; ++y)
+            for (int m = 1; m <= 12; ++m) bytes += calendar_month(y, m);
+        std::printf("#define tolvik_cal_%d poke tolvik_cal, %d, \"%s\"\n", from, (from * 12 + 1) * 8, bytes.c_str());
+        fill += " : tolvik_cal_" + std::to_string(from);
+    }
+    std::printf("%s\n", fill.c_str());
+
+    std::string term_hex;
+    for (std::string_view name : solar_term_names) term_hex += hex_of(name);
+    std::printf(
+        ";\t名前 (1 文字が 16 進 8 桁: 符号位置 4 桁と Shift_JIS の 2 バイト)。\n"
+        ";\ttolvik_term_hex: 二十四節気の名前 (1 つ 2 文字)。小寒 (1 月の最初の節気) から\n"
+        ";\t冬至まで、年の順。m 月の 2 つは 2 * (m - 1) 番と 2 * (m - 1) + 1 番。\n"
+        "#define tolvik_term_hex \"%s\"\n"
+        ";\ttolvik_leap_hex、tolvik_month_hex、tolvik_day_hex: 閏、月、日。\n"
+        "#define tolvik_leap_hex \"%s\"\n"
+        "#define tolvik_month_hex \"%s\"\n"
+        "#define tolvik_day_hex \"%s\"\n",
+        term_hex.c_str(), hex_of("閏").c_str(), hex_of("月").c_str(), hex_of("日").c_str());
+}
+
+}  // namespace
+
+int main() {
+    std::printf(
+        ";\ttolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った。\n"
+        ";\t手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の\n"
+        ";\t関数のモジュールは tolvik_calendar_part を定義して)。スクリプトをコンパイル\n"
+        ";\tするときに読まれ、実行するときには要らない。\n"
+        "#ifdef tolvik_calendar_part\n");
+    print_calendar();
+    std::printf("#else\n");
+    print_names();
+    std::printf("#ifdef tolvik_script\n");
+    print_script_table();
+    std::printf("#endif\n#endif\n");
     return 0;
 }

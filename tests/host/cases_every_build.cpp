@@ -11,6 +11,7 @@
 #include "almanac.h"
 #include "scripts.h"
 #include "setups.h"
+#include "solarterms.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
 // script's usual ones. None may reach into tolvik.as.
 const char* const script_names[] = {"prepare", "addname", "answer", "name", "names", "text", "year", "month", "day",
                                      "rec", "record", "ready", "utf8", "utf16", "key", "last", "c1", "c2", "_getroku",
-                                     "call", "y", "m", "d", "s", "result"};
+                                     "call", "y", "m", "d", "s", "result", "date", "leap", "term", "terms", "code",
+                                     "codes", "hex", "texts", "cal", "v", "start", "fill", "vars", "c"};
 
 // The ways a script gives a name a meaning of its own, each as the lines
 // that plant every name of script_names before and after the include.
@@ -111,9 +113,10 @@ std::vector<planting> plantings() {
 
 // A script that plants the names, then asks getroku and rokuyo() for the
 // days 2000-01-01 to 06 (all six names) and 31 December of the year before
-// the range (out of range):
-// "answers MARKS" (two marks a date, as in positions.hsp), then its
-// variables, if it set any, as "variables TEXT".
+// the range (out of range), and the calendar functions for the six days:
+// "answers MARKS" (two marks a date, as in positions.hsp), "calendar" and
+// for each day " C,K,S,M.D" (rokuyocode, kyureki(), sekki() and getkyureki's
+// month and day), then its variables, if it set any, as "variables TEXT".
 std::string names_script(const planting& p) {
     std::string check_variables = "\tt_vars = \"\"\n";
     for (const char* name : script_names) check_variables += std::string("\tt_vars += ") + name + "\n";
@@ -131,7 +134,15 @@ std::string names_script(const planting& p) {
            "\t\tt_r = rokuyo(t_dates(0, cnt), t_dates(1, cnt), t_dates(2, cnt))\n"
            "\t\tif t_r = \"\" { t_answers += \"-\" } else { t_answers += t_mark(t_r) }\n"
            "\tloop\n"
-           "\tmes t_answers\n" +
+           "\tmes t_answers\n"
+           "\tt_calendar = \"calendar\"\n"
+           "\tdim t_v, 4\n"
+           "\trepeat 6\n"
+           "\t\tt_calendar += \" \" + rokuyocode(2000, 1, cnt + 1) + \",\" + kyureki(2000, 1, cnt + 1) + \",\" + sekki(2000, 1, cnt + 1)\n"
+           "\t\tgetkyureki t_v, 2000, 1, cnt + 1\n"
+           "\t\tt_calendar += \",\" + t_v(1) + \".\" + t_v(2)\n"
+           "\tloop\n"
+           "\tmes t_calendar\n" +
            (has_variables ? check_variables + "\tmes \"variables \" + t_vars\n" : std::string()) +
            "\tend 0\n"
            "#module t_marks\n"
@@ -144,14 +155,23 @@ std::string names_script(const planting& p) {
            "#global\n";
 }
 
-// A script may use any name but getroku, rokuyo and those that begin with
-// tolvik for its own commands, functions, macros, variables and labels,
+// A script may use any name but getroku, rokuyo, rokuyocode, getkyureki,
+// kyureki, sekki and those that begin with tolvik for its own commands,
+// functions, macros, variables and labels,
 // before or after the include: tolvik.as still compiles, answers right,
 // calls and jumps to nothing of the script's and leaves its variables be.
 TEST(Host, TakesNoNameFromTheScript) {
     std::string expected = "answers ";
     for (int d = 1; d <= 6; ++d) expected += std::string(2, char('0' + almanac::expected_code(2000, 1, d)));
     expected += "--";
+    std::string calendar = "calendar";
+    for (int d = 1; d <= 6; ++d) {
+        const almanac::old_date o = almanac::old_date_of(2000, 1, d);
+        calendar += " " + std::to_string(almanac::expected_code(2000, 1, d)) + "," + std::to_string(o.month) + "月" +
+                    std::to_string(o.day) + "日," + (d == 6 ? "小寒" : "") + "," + std::to_string(o.month) + "." +
+                    std::to_string(o.day);
+    }
+    ASSERT_NE(std::string(solar_term_days[2000 - 1873]).find("2000 01-06 "), std::string::npos) << "小寒 of 2000";
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {
@@ -159,9 +179,9 @@ TEST(Host, TakesNoNameFromTheScript) {
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
-            std::vector<std::string> lines = {expected};
+            std::vector<std::string> lines = {expected, calendar};
             if (p.before.find(" = \"mine\"") != std::string::npos) lines.push_back("variables " + mine);
-            EXPECT_EQ(lines_of(r.out), lines) << p.what << ", " << setups[i].name;
+            EXPECT_EQ(lines_of(output_in_utf8(setups[i], r)), lines) << p.what << ", " << setups[i].name;
         }
     }
 }
@@ -176,7 +196,8 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
-            "dialog", "end"};
+            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef"};
+        static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;
@@ -196,7 +217,7 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
                 const std::string word = line.substr(at, end - at);
                 const bool number = std::isdigit(static_cast<unsigned char>(word[0])) || (at > 0 && line[at - 1] == '$');
                 const std::string bare = word.substr(word.find_first_not_of('_') == std::string::npos ? 0 : word.find_first_not_of('_'));
-                if (!number && !hosts.count(word) && word != "getroku" && word != "rokuyo" && bare.rfind("tolvik", 0) != 0)
+                if (!number && !hosts.count(word) && !own.count(word) && bare.rfind("tolvik", 0) != 0)
                     strangers.insert(word);
                 at = end;
             }

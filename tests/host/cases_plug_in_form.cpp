@@ -24,7 +24,9 @@ TEST(Host, AOneByteAnswerIsNeverTakenForAName) {
     const fs::path stand_in = stand_in_dir / "onebyte" / module_path().filename();
     ASSERT_TRUE(fs::exists(stand_in)) << stand_in;
     const std::vector<run_result> results = run_everywhere(script("onebyte.hsp"), [&stand_in](const setup& how) {
-        return std::vector<fs::path>{stand_in, include_path(how)};
+        std::vector<fs::path> files = include_files(how);
+        files.push_back(stand_in);
+        return files;
     });
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const std::vector<std::string> expected = {"a name: 不明", "one byte after it: x", "rokuyo, a name: 不明",
@@ -52,7 +54,7 @@ TEST(Host, AModuleNamedBeforeTheIncludeAnswersFromItsFolder) {
                              "\tend 0\n";
     ASSERT_EQ(almanac::expected_code(2000, 1, 1), 4);
     ASSERT_EQ(almanac::expected_code(2000, 1, 2), 5);
-    const std::vector<run_result> results = run_everywhere(text, [](const setup& how) { return std::vector<fs::path>{include_path(how)}; });
+    const std::vector<run_result> results = run_everywhere(text, include_files);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         EXPECT_EQ(lines_of(results[i].out), std::vector<std::string>{"0 1 1"}) << setups[i].name << "\n" << path;
@@ -173,7 +175,7 @@ public:
     void TestBody() override {
         const std::string text = "#include \"tolvik.as\"\n\tmes \"before\"\n\ts = \"\"\n\tgetroku s, 2000, 1, 1\n"
                                  "\tmes \"after\"\n\tend 0\n";
-        const run_result r = run(setups[0], script_for(setups[0], text), {include_path(setups[0])});
+        const run_result r = run(setups[0], script_for(setups[0], text), include_files(setups[0]));
         EXPECT_EQ(r.status, 255) << r.out;
         const std::vector<std::string> lines = lines_of(r.out);
         EXPECT_NE(std::find(lines.begin(), lines.end(),

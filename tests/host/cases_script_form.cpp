@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -106,16 +107,35 @@ public:
     }
 };
 
-// tolvik.as as shipped without its script form: everything from the
-// _HSP3DISH check to the #else before the plug-in form, and the #endif that
-// closed it.
+// tolvik.as as shipped without its script form: the _HSP3DISH block that
+// chooses it (to its second #endif), and the block from #ifdef tolvik_script
+// to its #else, and the #endif that closes that #else; the empty text when
+// the file has no such blocks.
 std::string without_the_script_form(std::string include) {
-    const std::size_t from = include.find("#ifdef _HSP3DISH");
-    const std::size_t to = include.find("#else", include.find("#ifdef tolvik_script"));
-    const std::size_t closing = include.rfind("#endif", include.rfind("#endif") - 1);  // the one before the guard's
-    if (from == std::string::npos || to == std::string::npos || closing == std::string::npos) return "";
-    include.erase(closing, std::string("#endif\n").size());
-    include.erase(from, include.find('\n', to) + 1 - from);
+    // The start of each line, and what it begins with.
+    auto starts = [&include](std::size_t line, const char* text) { return include.compare(line, std::strlen(text), text) == 0; };
+    auto next = [&include](std::size_t line) { return include.find('\n', line) + 1; };
+    auto erase_lines = [&include, &next](std::size_t from, std::size_t last) { include.erase(from, next(last) - from); };
+    std::size_t dish = include.find("#ifdef _HSP3DISH");
+    if (dish == std::string::npos) return "";
+    std::size_t dish_end = next(dish);
+    for (int endifs = 0; dish_end < include.size(); dish_end = next(dish_end))
+        if (starts(dish_end, "#endif") && ++endifs == 2) break;
+    if (dish_end >= include.size()) return "";
+    erase_lines(dish, dish_end);
+    const std::size_t from = include.find("#ifdef tolvik_script");
+    if (from == std::string::npos) return "";
+    // The #else and the #endif at the block's own depth.
+    std::size_t other = std::string::npos, closing = std::string::npos;
+    int depth = 0;
+    for (std::size_t line = from; line < include.size() && closing == std::string::npos; line = next(line)) {
+        if (starts(line, "#if")) ++depth;
+        if (starts(line, "#else") && depth == 1) other = line;
+        if (starts(line, "#endif") && --depth == 0) closing = line;
+    }
+    if (other == std::string::npos || closing == std::string::npos) return "";
+    erase_lines(closing, closing);
+    erase_lines(from, other);
     return include;
 }
 
@@ -149,6 +169,7 @@ public:
                 compile = "WINEDEBUG=-all LANG=ja_JP.UTF-8 wine hspcmp.exe test.hsp";
             }
             write_file(dir / "tolvik.as", i == 0 ? shipped_include : cut);
+            fs::copy(include_path(how, "tolvikdata.as"), dir / "tolvikdata.as");
             write_file(dir / "test.hsp", in_setups_bytes(how, script));
             const std::string command = "cd '" + dir.string() + "' && " + compile + " >/dev/null 2>&1 </dev/null";
             EXPECT_EQ(std::system(command.c_str()), 0) << command;

@@ -129,11 +129,21 @@ inline fs::path module_path() {
 inline fs::path include_path(const setup& how, const char* name = "tolvik.as") {
     return how.on_linux ? dist_dir / "linux" / name : dist_dir / name;
 }
+// The include file and its data (tolvikdata.as), which it reads when compiled.
+inline std::vector<fs::path> include_files(const setup& how) {
+    return {include_path(how), include_path(how, "tolvikdata.as")};
+}
 // What a script folder holds: both modules, each runtime using its own, and
-// the include file; on Linux libtolvik.so and the include file. For the
-// script form the include file and its table, and no module.
+// the include files; on Linux libtolvik.so and the include files. For the
+// script form the include files, and no module.
 inline std::vector<fs::path> script_folder(const setup& how) {
-    if (script_form) return {include_path(how), include_path(how, "tolvikdata.as")};
-    if (how.on_linux) return {module_path(), include_path(how)};
-    return {module_dir() / "tolvik.dll", module_dir() / "tolvik64.dll", include_path(how)};
+    std::vector<fs::path> files = include_files(how);
+    if (script_form) return files;
+    if (how.on_linux) {
+        files.push_back(module_path());
+    } else {
+        files.push_back(module_dir() / "tolvik.dll");
+        files.push_back(module_dir() / "tolvik64.dll");
+    }
+    return files;
 }

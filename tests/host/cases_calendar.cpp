@@ -1,0 +1,152 @@
+// The calendar functions of tolvik.as (rokuyocode, getkyureki, kyureki,
+// sekki) in every setup of the wide build's runs, both forms: every day from
+// 1873 to 2100 against the tests' own lunisolar dates (almanac.h, the wide
+// almanac) and their own reading of the term list, the edges (out of range,
+// days that are not real), the names equal to the script's literals.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "almanac.h"
+#include "civil.h"
+#include "scripts.h"
+#include "setups.h"
+#include "solarterms.h"
+
+namespace {
+
+static_assert(wide_build, "the calendar cases need the wide almanac, 1873 to 2100");
+
+// The terms' names as a calendar prints them, in the order of a year, from
+// 小寒 in early January.
+const char* const term_names[24] = {"小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨",
+                                    "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑",
+                                    "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+
+// The name of the term on the real date y-m-d (1873 to 2100), or "": read
+// from the term list, whose line for y gives "MM-DD" for each term in order.
+std::string term_on(int y, int m, int d) {
+    const std::string_view line = solar_term_days[y - 1873];
+    char date[16];
+    std::snprintf(date, sizeof date, "%02d-%02d", m, d);
+    const std::size_t at = line.find(date, 5);
+    return at == std::string_view::npos ? "" : term_names[(at - 5) / 6];
+}
+
+// The old-calendar date as kyureki() writes it: "11月17日", "閏11月1日".
+std::string date_text(const almanac::old_date& o) {
+    std::string text = o.leap ? "閏" : "";
+    text += std::to_string(o.month);
+    text += "月";
+    text += std::to_string(o.day);
+    text += "日";
+    return text;
+}
+
+// getkyureki's four numbers as the scripts print them: "Y.M.D.L".
+std::string numbers_text(const almanac::old_date& o) {
+    std::string text = std::to_string(o.year);
+    for (int n : {o.month, o.day, o.leap ? 1 : 0}) {
+        text += ".";
+        text += std::to_string(n);
+    }
+    return text;
+}
+
+// What calendar.hsp prints for a day: "C,K,S,Y.M.D.L".
+std::string day_entry(int y, int m, int d) {
+    const almanac::old_date o = almanac::old_date_of(y, m, d);
+    std::string entry = std::to_string((o.month + o.day + 4) % 6);
+    for (const std::string& part : {date_text(o), term_on(y, m, d), numbers_text(o)}) {
+        entry += ",";
+        entry += part;
+    }
+    return entry;
+}
+
+// tests/hsp/calendar.hsp: every day of every year of the range.
+TEST(Calendar, AnswersEveryDayFrom1873To2100InEverySetup) {
+    ASSERT_EQ(first_year, 1873);
+    ASSERT_EQ(last_year, 2100);
+    const std::vector<run_result> results = run_everywhere(script("calendar.hsp"), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        EXPECT_RAN_CLEANLY(results[i], how);
+        const std::vector<std::string> lines = lines_of(output_in_utf8(how, results[i]));
+        ASSERT_EQ(lines.size(), 1u + (2100 - 1873 + 1)) << how.name << "\n" << lines_of(results[i].out).back();
+        for (int y = 1873; y <= 2100; ++y) {
+            std::string expected = std::to_string(y);
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= month_length(y, m); ++d) {
+                    expected += " ";
+                    expected += day_entry(y, m, d);
+                }
+            ASSERT_EQ(lines[y - 1873], expected) << how.name;
+        }
+        EXPECT_EQ(lines.back(), "stat errors 0") << how.name;
+    }
+}
+
+// tests/hsp/calendar_edges.hsp: the first and last days, the days before and
+// after, a leap day, days that are not real, months and days out of range;
+// the names equal the script's own literals; getkyureki makes a string
+// variable or a short array an int array of four.
+TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
+    auto answered = [](int y, int m, int d) {
+        const almanac::old_date o = almanac::old_date_of(y, m, d);
+        std::string line = std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d) + ": ";
+        const std::string code = std::to_string((o.month + o.day + 4) % 6);
+        line += code + "/" + code + " [";  // rokuyocode's stat is its value
+        line += date_text(o);
+        line += "]/0 [";
+        line += term_on(y, m, d);
+        line += "]/0 ";
+        line += numbers_text(o);
+        line += "/0";
+        return line;
+    };
+    auto refused = [](const std::string& date, const std::string& code) {
+        return date + ": " + code + " []/-1 []/-1 kept/-1";
+    };
+    // rokuyocode's range is the module's, rokuyo()'s: its filler answers the
+    // days 29 to 31 a month lacks, as rokuyo() does.
+    auto filler = [](int y, int m, int d) {
+        const std::string code = std::to_string(almanac::expected_code(y, m, d));
+        return code + "/" + code;
+    };
+    const std::vector<std::string> expected = {
+        answered(1873, 1, 1),
+        answered(2100, 12, 31),
+        refused("1872 12 31", "-1/-1"),
+        refused("2101 1 1", "-1/-1"),
+        answered(2024, 2, 29),
+        refused("2026 2 29", filler(2026, 2, 29)),
+        refused("2024 2 30", filler(2024, 2, 30)),
+        refused("2026 4 31", filler(2026, 4, 31)),
+        refused("2026 13 1", "-1/-1"),
+        refused("2026 0 1", "-1/-1"),
+        refused("2026 1 0", "-1/-1"),
+        refused("2026 1 32", "-1/-1"),
+        refused("-1 -1 -1", "-1/-1"),
+        refused("-2147483648 1 1", "-1/-1"),
+        refused("2000 2147483647 1", "-1/-1"),
+        refused("2000 1 -2147483648", "-1/-1"),
+        "literals 11111",
+        "a string variable: stat 0, type 4, 4 elements, 2026.11.17.0",
+        "a short int array: stat 0, 4 elements, 2033.11.15.1",
+    };
+    ASSERT_EQ(answered(2033, 12, 22).find("[閏11月1日]"), answered(2033, 12, 22).find('[')) << "the literals' dates";
+    const almanac::old_date christmas = almanac::old_date_of(2026, 12, 25);
+    ASSERT_EQ(std::vector<int>({christmas.month, christmas.day, christmas.leap}), std::vector<int>({11, 17, 0}));
+    ASSERT_EQ(term_on(2026, 12, 22), "冬至");
+    ASSERT_EQ(term_on(2021, 2, 3), "立春");
+    const std::vector<run_result> results = run_everywhere(script("calendar_edges.hsp"), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), expected) << setups[i].name;
+    }
+}
+
+}  // namespace
