@@ -326,26 +326,27 @@
 
 ;	getkyureki 配列, 年, 月, 日: その日の旧暦の日付を int の配列に入れ、stat = 0:
 ;	(0) 年 (その年の 1 月が始まるグレゴリオ暦の年)、(1) 月 1～12、(2) 日 1～30、
-;	(3) 閏月なら 1、でなければ 0。配列が int でないか 4 要素より短ければ、
-;	dim 配列, 4 にしてから入れる。範囲外か、ない日付なら、配列はそのままで stat = -1。
+;	(3) 閏月なら 1、でなければ 0。配列が int でなければ dim 配列, 4 にしてから入れる
+;	(4 要素より短い int の配列は伸びる)。範囲外か、ない日付なら、配列はそのままで stat = -1。
 #deffunc getkyureki array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) {
 		if tolvik_getkyureki_last = 0 {
 			tolvik_cal_fill
+			tolvik_cal_decode tolvik_cx
 			tolvik_getkyureki_last = tolvik_cal_last_year
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) : return -1
 	}
-	tolvik_cb = tolvik_cal_b(tolvik_year, tolvik_month)
-	if tolvik_day > tolvik_cal_length(tolvik_cb) : return -1
-	tolvik_ca = tolvik_cal_a(tolvik_year, tolvik_month)
-	tolvik_cr = tolvik_cal_restart(tolvik_ca)
-	tolvik_ci = tolvik_cal_month(tolvik_ca, tolvik_day, tolvik_cr)
-	tolvik_cd = tolvik_cal_day(tolvik_ca, tolvik_day, tolvik_cr)
-	if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_ci = tolvik_cal_month31(tolvik_cb) : tolvik_cd = 1
-	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 4) : dim tolvik_date, 4
+	tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
+	tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)	; 旧暦の月 * 31 + 日
+	if tolvik_day > 28 {
+		tolvik_cb = tolvik_cx(tolvik_ce + 3)
+		if tolvik_day > tolvik_cal_length(tolvik_cb) : return -1
+		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_cd = tolvik_cal_month31(tolvik_cb) * 31 + 1
+	}
+	if vartype(tolvik_date) ! 4 : dim tolvik_date, 4	; 短い int の配列は代入で伸びる
 	;	月の数が今の月より大きいのは、前の年の 11 月・12 月 (とその閏月) だけ。
-	tolvik_date(0) = tolvik_year - (tolvik_ci \ 12 + 1 > tolvik_month), tolvik_ci \ 12 + 1, tolvik_cd, tolvik_ci / 12
+	tolvik_date(0) = tolvik_year - (tolvik_cd / 31 \ 12 + 1 > tolvik_month), tolvik_cd / 31 \ 12 + 1, tolvik_cd \ 31, tolvik_cd / 372
 	return 0
 
 #global
@@ -367,6 +368,7 @@
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) {
 		if tolvik_kyureki_last = 0 {
 			tolvik_cal_fill
+			tolvik_cal_decode tolvik_cx
 			tolvik_maketext tolvik_leap_text, tolvik_leap_hex, 0, 1
 			tolvik_maketext tolvik_month_text, tolvik_month_hex, 0, 1
 			tolvik_maketext tolvik_day_text, tolvik_day_hex, 0, 1
@@ -384,13 +386,14 @@
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) : tolvik_stat = -1 : return ""
 	}
-	tolvik_cb = tolvik_cal_b(tolvik_year, tolvik_month)
-	if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
+	tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
+	if tolvik_day > 28 {
+		tolvik_cb = tolvik_cx(tolvik_ce + 3)
+		if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
+		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_stat = 0 : return tolvik_kyureki_texts(tolvik_cal_month31(tolvik_cb) * 31 + 1)
+	}
 	tolvik_stat = 0
-	if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : return tolvik_kyureki_texts(tolvik_cal_month31(tolvik_cb) * 31 + 1)
-	tolvik_ca = tolvik_cal_a(tolvik_year, tolvik_month)
-	tolvik_cr = tolvik_cal_restart(tolvik_ca)
-	return tolvik_kyureki_texts(tolvik_cal_month(tolvik_ca, tolvik_day, tolvik_cr) * 31 + tolvik_cal_day(tolvik_ca, tolvik_day, tolvik_cr))
+	return tolvik_kyureki_texts(tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day))
 
 #global
 

@@ -16,17 +16,21 @@
 ;	tolvik_cal_outside(年, 月, 日, 最後の年): 答えない日付なら 1 (日が月の日数を
 ;	超えるかは、そのあと tolvik_cal_length で確かめる)。
 #define ctype tolvik_cal_outside(%1, %2, %3, %4) (((%1) < tolvik_cal_first_year) | ((%1) > (%4)) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
-;	tolvik_cal_a(年, 月)、tolvik_cal_b(年, 月): その月の A と B。
-#define ctype tolvik_cal_a(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2)
+;	tolvik_cal_b(年, 月): その月の B。
 #define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)
-;	tolvik_cal_length(B): その月の日数。tolvik_cal_restart(A): R。
+;	tolvik_cal_length(B): その月の日数。tolvik_cal_month31(B): 31 日に始まる 2 つ目の
+;	旧暦の月 (なければ 24)。
 #define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)
-#define ctype tolvik_cal_restart(%1) ((((%1) >> 16) & 255) - 48)
-;	tolvik_cal_month(A, 日, R)、tolvik_cal_day(A, 日, R): その日の旧暦の月 (0～23) と
-;	日 (1～30)。ただし 31 日は、tolvik_cal_month31(B) が 24 でなければ、その月の 1 日。
-#define ctype tolvik_cal_month(%1, %2, %3) ((((%1) >> (((%2) >= (%3)) * 16 + 8)) & 255) - 48)
-#define ctype tolvik_cal_day(%1, %2, %3) ((%2) + ((%2) < (%3)) * ((((%1) & 255) - 48) + (%3) - 1) - (%3) + 1)
 #define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)
+;	tolvik_cal_decode 配列: A と B から、1 か月 4 要素の int の配列を作る (関数の用意で一度):
+;	R、R より前の日に足す数 (旧暦の月 * 31 + 1 日の旧暦の日 - 1)、R からの日に足す数
+;	(旧暦の月 * 31 + 1 - R)、B。日に足すと 旧暦の月 * 31 + 旧暦の日 になる。
+#define tolvik_cal_decode(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4 : repeat (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 : tolvik_ca = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2) : %1(cnt * 4 + 4) = ((tolvik_ca >> 16) & 255) - 48 : %1(cnt * 4 + 5) = (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48 : %1(cnt * 4 + 6) = ((tolvik_ca >> 24) - 48) * 31 + 1 - %1(cnt * 4 + 4) : %1(cnt * 4 + 7) = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2 + 1) : loop
+;	tolvik_cal_base(年, 月): その月の 4 要素の最初の添字。tolvik_cal_at(配列, 添字, 日):
+;	その日の 旧暦の月 * 31 + 旧暦の日 (31 日は、tolvik_cal_month31 が 24 でなければ、
+;	その月の 1 日)。配列の添字 + 3 がその月の B。
+#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)
+#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))
 ;	tolvik_cal_term(B, 月, 日): その日の節気の番号 (tolvik_term_hex の順、0～23)、
 ;	節気の日でなければ 24。
 #define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))

@@ -116,13 +116,18 @@ protected:
     static void SetUpTestSuite() {
         const std::string text = read_file(table_path);
         for (const char* macro : {
-                 "#define ctype tolvik_cal_a(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2)\n",
                  "#define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)\n",
                  "#define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)\n",
-                 "#define ctype tolvik_cal_restart(%1) ((((%1) >> 16) & 255) - 48)\n",
-                 "#define ctype tolvik_cal_month(%1, %2, %3) ((((%1) >> (((%2) >= (%3)) * 16 + 8)) & 255) - 48)\n",
-                 "#define ctype tolvik_cal_day(%1, %2, %3) ((%2) + ((%2) < (%3)) * ((((%1) & 255) - 48) + (%3) - 1) - (%3) + 1)\n",
                  "#define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)\n",
+                 "#define tolvik_cal_decode(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4 : "
+                 "repeat (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 : "
+                 "tolvik_ca = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2) : "
+                 "%1(cnt * 4 + 4) = ((tolvik_ca >> 16) & 255) - 48 : "
+                 "%1(cnt * 4 + 5) = (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48 : "
+                 "%1(cnt * 4 + 6) = ((tolvik_ca >> 24) - 48) * 31 + 1 - %1(cnt * 4 + 4) : "
+                 "%1(cnt * 4 + 7) = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2 + 1) : loop\n",
+                 "#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)\n",
+                 "#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))\n",
                  "#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))\n",
                  "#define tolvik_cal_fill dim tolvik_cal, (tolvik_cal_last_year * 12 + 13) * 2 + 1 : tolvik_cal_1873 : "})
             ASSERT_NE(text.find(macro), std::string::npos) << "the calendar table's layout changed: " << macro;
@@ -134,6 +139,15 @@ protected:
             ASSERT_EQ(at, (std::stoul((*it)[1]) * 12 + 1) * 8) << (*it)[1];
             ASSERT_LE(at + bytes.size() + 1, table.size());
             table.replace(at, bytes.size() + 1, bytes + '\0');
+        }
+        // tolvik_cal_decode: four ints a month from the month of 1 January 1873.
+        for (std::size_t k = 0; k < (2100 - 1873 + 1) * 12; ++k) {
+            const std::int32_t a = element((1873 * 12 + k + 1) * 2);
+            const std::int32_t r = ((a >> 16) & 255) - 48;
+            decoded.push_back(r);
+            decoded.push_back((((a >> 8) & 255) - 48) * 31 + (a & 255) - 48);
+            decoded.push_back(((a >> 24) - 48) * 31 + 1 - r);
+            decoded.push_back(element((1873 * 12 + k + 1) * 2 + 1));
         }
         const std::regex hex("#define tolvik_(\\w+)_hex \"([0-9A-F]*)\"\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), hex); it != std::sregex_iterator(); ++it)
@@ -167,9 +181,11 @@ protected:
     }
 
     static std::string table;
+    static std::vector<std::int32_t> decoded;  // from element 4, as tolvik_cal_decode fills it
     static std::map<std::string, std::string> hexes;
 };
 std::string CalendarTable::table;
+std::vector<std::int32_t> CalendarTable::decoded;
 std::map<std::string, std::string> CalendarTable::hexes;
 
 // tolvik.as's kyureki and getkyureki, as they read the table, against the
@@ -179,17 +195,15 @@ TEST_F(CalendarTable, GivesTheLunisolarDateAndTheTermOfEveryDay) {
     for (int y = 1873; y <= 2100; ++y) {
         const std::string_view terms = solar_term_days[y - 1873];
         for (int m = 1; m <= 12; ++m) {
-            const std::int32_t a = element((static_cast<std::size_t>(y) * 12 + m) * 2);
-            const std::int32_t b = element((static_cast<std::size_t>(y) * 12 + m) * 2 + 1);
+            const std::size_t base = static_cast<std::size_t>((y * 12 + m - 1873 * 12) * 4);  // tolvik_cal_base
+            const std::int32_t b = decoded.at(base - 4 + 3);
+            ASSERT_EQ(b, element((static_cast<std::size_t>(y) * 12 + m) * 2 + 1)) << y << "-" << m << ": tolvik_cal_b";
             ASSERT_EQ((b >> 24) - 48, month_length(y, m)) << y << "-" << m;
             for (int d = 1; d <= month_length(y, m); ++d) {
-                const int r = ((a >> 16) & 255) - 48;
-                int index = ((a >> (((d >= r) ? 1 : 0) * 16 + 8)) & 255) - 48;
-                int day = d + (d < r) * (((a & 255) - 48) + r - 1) - r + 1;
-                if (d == 31 && (b & 255) - 48 < 24) {
-                    index = (b & 255) - 48;
-                    day = 1;
-                }
+                // tolvik_cal_at, and day 31's second month (decoded counts from index 4).
+                int at = d + decoded.at(base - 4 + 1 + (d >= decoded.at(base - 4)));
+                if (d == 31 && (b & 255) - 48 < 24) at = ((b & 255) - 48) * 31 + 1;
+                const int index = at / 31, day = at % 31;
                 const int month = index % 12 + 1;
                 const bool leap = index / 12 != 0;
                 const int year = y - (month > m);  // getkyureki's numbering
