@@ -362,8 +362,7 @@
 
 ;	kyureki(年, 月, 日): その日の旧暦の日付を、暦に書くとおりに ("11月17日"、
 ;	"閏11月1日"。数字は半角)。範囲外か、ない日付なら "" で stat = -1 (答えれば 0)。
-;	24 の月 (閏月も) と 30 の日のすべての組の名前を最初の呼び出しで作り、
-;	tolvik_kyureki_texts(月 * 31 + 日) から返す。
+;	24 の月 (閏月も) と 30 の日の名前を最初の呼び出しで作り、つなげて返す。
 #defcfunc kyureki int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) {
 		if tolvik_kyureki_last = 0 {
@@ -372,13 +371,14 @@
 			tolvik_maketext tolvik_leap_text, tolvik_leap_hex, 0, 1
 			tolvik_maketext tolvik_month_text, tolvik_month_hex, 0, 1
 			tolvik_maketext tolvik_day_text, tolvik_day_hex, 0, 1
-			sdim tolvik_kyureki_texts, 24, 24 * 31
-			repeat 24
-				tolvik_ci = cnt
-				repeat 30, 1
-					tolvik_kyureki_texts(tolvik_ci * 31 + cnt) = "" + (tolvik_ci \ 12 + 1) + tolvik_month_text + cnt + tolvik_day_text
-					if tolvik_ci >= 12 : tolvik_kyureki_texts(tolvik_ci * 31 + cnt) = tolvik_leap_text + tolvik_kyureki_texts(tolvik_ci * 31 + cnt)
-				loop
+			sdim tolvik_month_texts, 16, 24		; 1月～12月、閏1月～閏12月
+			repeat 12
+				tolvik_month_texts(cnt) = "" + (cnt + 1) + tolvik_month_text
+				tolvik_month_texts(cnt + 12) = tolvik_leap_text + tolvik_month_texts(cnt)
+			loop
+			sdim tolvik_day_texts, 8, 31		; 1日～30日
+			repeat 30, 1
+				tolvik_day_texts(cnt) = "" + cnt + tolvik_day_text
 			loop
 			tolvik_stat = 0
 			mref tolvik_stat, 64
@@ -390,10 +390,11 @@
 	if tolvik_day > 28 {
 		tolvik_cb = tolvik_cx(tolvik_ce + 3)
 		if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
-		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_stat = 0 : return tolvik_kyureki_texts(tolvik_cal_month31(tolvik_cb) * 31 + 1)
+		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_stat = 0 : return tolvik_month_texts(tolvik_cal_month31(tolvik_cb)) + tolvik_day_texts(1)
 	}
+	tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)	; 旧暦の月 * 31 + 日
 	tolvik_stat = 0
-	return tolvik_kyureki_texts(tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day))
+	return tolvik_month_texts(tolvik_cd / 31) + tolvik_day_texts(tolvik_cd \ 31)
 
 #global
 

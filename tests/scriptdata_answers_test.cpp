@@ -122,10 +122,8 @@ protected:
                  "#define tolvik_cal_decode(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4 : "
                  "repeat (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 : "
                  "tolvik_ca = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2) : "
-                 "%1(cnt * 4 + 4) = ((tolvik_ca >> 16) & 255) - 48 : "
-                 "%1(cnt * 4 + 5) = (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48 : "
-                 "%1(cnt * 4 + 6) = ((tolvik_ca >> 24) - 48) * 31 + 1 - %1(cnt * 4 + 4) : "
-                 "%1(cnt * 4 + 7) = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2 + 1) : loop\n",
+                 "%1(cnt * 4 + 4) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, "
+                 "((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2 + 1) : loop\n",
                  "#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)\n",
                  "#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))\n",
                  "#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))\n",
@@ -146,7 +144,7 @@ protected:
             const std::int32_t r = ((a >> 16) & 255) - 48;
             decoded.push_back(r);
             decoded.push_back((((a >> 8) & 255) - 48) * 31 + (a & 255) - 48);
-            decoded.push_back(((a >> 24) - 48) * 31 + 1 - r);
+            decoded.push_back(((a >> 24) - 48) * 31 + 49 - ((a >> 16) & 255));
             decoded.push_back(element((1873 * 12 + k + 1) * 2 + 1));
         }
         const std::regex hex("#define tolvik_(\\w+)_hex \"([0-9A-F]*)\"\n");
