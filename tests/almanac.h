@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "civil.h"
 #include "tolvikget.h"  // first_year and last_year only
 #include "range.h"
+#include "solarterms.h"
 
 namespace almanac {
 
@@ -87,6 +89,38 @@ inline int expected_code(int y, int m, int d) {
     if (d <= n) return code_of_date(y, m, d);
     if (y == 1995 && m == 2) return code_of_date(1995, 3, d - n);
     return (code_of_date(y, m, n) + (d - n)) % 6;
+}
+
+// The old-calendar date as a calendar prints it: "11月17日", "閏11月1日".
+inline std::string date_text(const old_date& o) {
+    std::string text = o.leap ? "閏" : "";
+    text += std::to_string(o.month);
+    text += "月";
+    text += std::to_string(o.day);
+    text += "日";
+    return text;
+}
+
+// The solar terms' names as a calendar prints them, in the order of a year,
+// from 小寒 in early January.
+inline const char* const term_names[24] = {"小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨",
+                                           "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑",
+                                           "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
+
+// The number (0-23, as term_names) of the solar term on the real date
+// y-m-d (1873 to 2100), or -1: read from the term list, whose line for y
+// gives "MM-DD" for each term in order after the year.
+inline int term_number_on(int y, int m, int d) {
+    char date[16];
+    std::snprintf(date, sizeof date, " %02d-%02d", m, d);
+    const std::size_t at = solar_term_days[y - solar_terms_first_year].find(date);
+    return at == std::string_view::npos ? -1 : static_cast<int>((at - 4) / 6);
+}
+
+// That term's name, or "".
+inline std::string term_on(int y, int m, int d) {
+    const int t = term_number_on(y, m, d);
+    return t < 0 ? "" : term_names[t];
 }
 
 }  // namespace almanac

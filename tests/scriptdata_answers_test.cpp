@@ -20,7 +20,6 @@
 #include "almanac.h"
 #include "civil.h"
 #include "hspdllh4.h"
-#include "solarterms.h"
 #include "tolvikget.h"
 
 namespace {
@@ -191,7 +190,6 @@ std::map<std::string, std::string> CalendarTable::hexes;
 TEST_F(CalendarTable, GivesTheLunisolarDateAndTheTermOfEveryDay) {
     int wrong = 0;
     for (int y = 1873; y <= 2100; ++y) {
-        const std::string_view terms = solar_term_days[y - 1873];
         for (int m = 1; m <= 12; ++m) {
             const std::size_t base = static_cast<std::size_t>((y * 12 + m - 1873 * 12) * 4);  // tolvik_cal_base
             const std::int32_t b = decoded.at(base - 4 + 3);
@@ -212,10 +210,8 @@ TEST_F(CalendarTable, GivesTheLunisolarDateAndTheTermOfEveryDay) {
                                   << (o.leap ? " leap" : "");
                 const int hit1 = d == ((b >> 8) & 255) - 48, hit2 = d == ((b >> 16) & 255) - 48;
                 const int term = 24 - (hit1 | hit2) * (26 - m * 2 - hit2);
-                char date[16];
-                std::snprintf(date, sizeof date, " %02d-%02d", m, d);
-                const std::size_t listed = terms.find(date);
-                const int expected = listed == std::string_view::npos ? 24 : static_cast<int>((listed - 4) / 6);
+                const int listed = almanac::term_number_on(y, m, d);
+                const int expected = listed < 0 ? 24 : listed;
                 if (term != expected && ++wrong <= 10) ADD_FAILURE() << y << "-" << m << "-" << d << ": term " << term << ", listed " << expected;
             }
         }
@@ -233,11 +229,9 @@ TEST_F(CalendarTable, SpellsEveryNameInBothEncodings) {
         EXPECT_EQ(rokuyo[c].first, rokuyo_utf8[c]);
         EXPECT_EQ(rokuyo[c].second, c < 6 ? std::string(almanac::name[c]) : std::string("\x95\x73\x96\xBE"));
     }
-    const char* const terms_utf8[] = {"小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
-                                      "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
     const std::vector<std::pair<std::string, std::string>> terms = names_of("term", 2);
     ASSERT_EQ(terms.size(), 24u);
-    for (int t = 0; t < 24; ++t) EXPECT_EQ(terms[t].first, terms_utf8[t]) << t;
+    for (int t = 0; t < 24; ++t) EXPECT_EQ(terms[t].first, almanac::term_names[t]) << t;
     // Shift_JIS: 小寒 and 冬至, as code page 932 has them.
     EXPECT_EQ(terms[0].second, "\x8F\xAC\x8A\xA6");
     EXPECT_EQ(terms[23].second, "\x93\x7E\x8E\x8A");

@@ -9,6 +9,10 @@
 // once the setups are known).
 void register_build_cases();
 
+// The wide build's calendar cases that apply to some runtimes only
+// (cases_calendar.cpp); its register_build_cases calls it.
+void register_calendar_cases();
+
 // Registers the case Case (a testing::Test) as Host.name.
 template <class Case>
 void register_case(const char* name) {

@@ -5,45 +5,21 @@
 // days that are not real), the names equal to the script's literals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "almanac.h"
+#include "cases.h"
 #include "civil.h"
 #include "scripts.h"
+#include "samples.h"
 #include "setups.h"
-#include "solarterms.h"
 
 namespace {
 
 static_assert(wide_build, "the calendar cases need the wide almanac, 1873 to 2100");
-
-// The terms' names as a calendar prints them, in the order of a year, from
-// 小寒 in early January.
-const char* const term_names[24] = {"小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨",
-                                    "立夏", "小満", "芒種", "夏至", "小暑", "大暑", "立秋", "処暑",
-                                    "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
-
-// The name of the term on the real date y-m-d (1873 to 2100), or "": read
-// from the term list, whose line for y gives "MM-DD" for each term in order.
-std::string term_on(int y, int m, int d) {
-    const std::string_view line = solar_term_days[y - 1873];
-    char date[16];
-    std::snprintf(date, sizeof date, "%02d-%02d", m, d);
-    const std::size_t at = line.find(date, 5);
-    return at == std::string_view::npos ? "" : term_names[(at - 5) / 6];
-}
-
-// The old-calendar date as kyureki() writes it: "11月17日", "閏11月1日".
-std::string date_text(const almanac::old_date& o) {
-    std::string text = o.leap ? "閏" : "";
-    text += std::to_string(o.month);
-    text += "月";
-    text += std::to_string(o.day);
-    text += "日";
-    return text;
-}
 
 // getkyureki's four numbers as the scripts print them: "Y.M.D.L".
 std::string numbers_text(const almanac::old_date& o) {
@@ -59,7 +35,7 @@ std::string numbers_text(const almanac::old_date& o) {
 std::string day_entry(int y, int m, int d) {
     const almanac::old_date o = almanac::old_date_of(y, m, d);
     std::string entry = std::to_string((o.month + o.day + 4) % 6);
-    for (const std::string& part : {date_text(o), term_on(y, m, d), numbers_text(o)}) {
+    for (const std::string& part : {almanac::date_text(o), almanac::term_on(y, m, d), numbers_text(o)}) {
         entry += ",";
         entry += part;
     }
@@ -99,9 +75,9 @@ TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
         std::string line = std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d) + ": ";
         const std::string code = std::to_string((o.month + o.day + 4) % 6);
         line += code + "/" + code + " [";  // rokuyocode's stat is its value
-        line += date_text(o);
+        line += almanac::date_text(o);
         line += "]/0 [";
-        line += term_on(y, m, d);
+        line += almanac::term_on(y, m, d);
         line += "]/0 ";
         line += numbers_text(o);
         line += "/0";
@@ -140,8 +116,8 @@ TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
     ASSERT_EQ(answered(2033, 12, 22).find("[閏11月1日]"), answered(2033, 12, 22).find('[')) << "the literals' dates";
     const almanac::old_date christmas = almanac::old_date_of(2026, 12, 25);
     ASSERT_EQ(std::vector<int>({christmas.month, christmas.day, christmas.leap}), std::vector<int>({11, 17, 0}));
-    ASSERT_EQ(term_on(2026, 12, 22), "冬至");
-    ASSERT_EQ(term_on(2021, 2, 3), "立春");
+    ASSERT_EQ(almanac::term_on(2026, 12, 22), "冬至");
+    ASSERT_EQ(almanac::term_on(2021, 2, 3), "立春");
     const std::vector<run_result> results = run_everywhere(script("calendar_edges.hsp"), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
@@ -149,4 +125,38 @@ TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
     }
 }
 
+// release/samples/hsp3-sample.hsp as shipped, with the wide module or in
+// the script form, in the console runtimes (register_calendar_cases): the
+// lines its comment promises of today's old-calendar date and solar term say
+// today's, as the wide almanac and the term list give them.
+class TheConsoleSampleGivesTodaysOldCalendarDateAndTerm : public testing::Test {
+public:
+    void TestBody() override;
+};
+
+void TheConsoleSampleGivesTodaysOldCalendarDateAndTerm::TestBody() {
+    const std::string sample = shipped("samples/hsp3-sample.hsp");
+    auto expected_on = [](const civil_day& day) {
+        const almanac::old_date o = almanac::old_date_of(day.y, day.m, day.d);
+        const std::string term = almanac::term_on(day.y, day.m, day.d);
+        return std::vector<std::string>{"旧暦では " + std::to_string(o.year) + "年" + almanac::date_text(o) + "です。",
+                                        term.empty() ? std::string(no_term_promise) : "今日は" + term + "です。"};
+    };
+    const std::vector<std::string> before = expected_on(today());
+    const std::vector<run_result> results = run_everywhere(sample, script_folder);
+    const std::vector<std::string> after = expected_on(today());
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        const std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
+        const auto at = std::find_if(shown.begin(), shown.end(), [](const std::string& l) { return l.rfind("旧暦では ", 0) == 0; });
+        ASSERT_GE(std::distance(at, shown.end()), 2) << setups[i].name << ": no old-calendar lines\n" << results[i].out;
+        const std::vector<std::string> lines(at, at + 2);
+        EXPECT_EQ(lines, lines == after ? after : before) << setups[i].name;
+    }
+}
+
 }  // namespace
+
+void register_calendar_cases() {
+    if (!setups[0].dish) register_case<TheConsoleSampleGivesTodaysOldCalendarDateAndTerm>("TheConsoleSampleGivesTodaysOldCalendarDateAndTerm");
+}

@@ -11,7 +11,6 @@
 #include "almanac.h"
 #include "scripts.h"
 #include "setups.h"
-#include "solarterms.h"
 
 namespace {
 
@@ -168,10 +167,10 @@ TEST(Host, TakesNoNameFromTheScript) {
     for (int d = 1; d <= 6; ++d) {
         const almanac::old_date o = almanac::old_date_of(2000, 1, d);
         calendar += " " + std::to_string(almanac::expected_code(2000, 1, d)) + "," + std::to_string(o.month) + "月" +
-                    std::to_string(o.day) + "日," + (d == 6 ? "小寒" : "") + "," + std::to_string(o.month) + "." +
+                    std::to_string(o.day) + "日," + almanac::term_on(2000, 1, d) + "," + std::to_string(o.month) + "." +
                     std::to_string(o.day);
     }
-    ASSERT_NE(std::string(solar_term_days[2000 - 1873]).find("2000 01-06 "), std::string::npos) << "小寒 of 2000";
+    ASSERT_EQ(almanac::term_on(2000, 1, 6), "小寒");
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "cases.h"
 #include "helpfile_reader.h"
 #include "pe_reader.h"
+#include "samples.h"
 #include "scripts.h"
 #include "setups.h"
 
@@ -61,48 +63,35 @@ TEST(Host, AModuleNamedBeforeTheIncludeAnswersFromItsFolder) {
     }
 }
 
-// Today's date as the comment of release/samples/hsp3-sample.hsp writes it,
-// "2026年12月23日": the date Wine's clock gives the script, in local time.
-std::string today_in_japanese() {
-    const std::time_t now = std::time(nullptr);
-    const std::tm* t = std::localtime(&now);
-    return std::to_string(t->tm_year + 1900) + "年" + std::to_string(t->tm_mon + 1) + "月" + std::to_string(t->tm_mday) + "日";
-}
-
 // release/samples/hsp3-sample.hsp as shipped, the Windows one (Shift_JIS, and
 // as a UTF-8 script) or the Linux one (UTF-8): it prints what its comment
-// says it prints, "Y年M月D日" being today.
+// says it prints, "Y年M月D日" being today; the lines of today's old-calendar
+// date and term in their form (the wide build's Calendar case checks what
+// they say, from the wide almanac).
 TEST(Host, SampleRunsAsItsCommentSays) {
     const std::string sample = shipped("samples/hsp3-sample.hsp");
-    // The comment's lines ";\t  TEXT" after the line that introduces them,
-    // with today as the script saw it.
-    auto promised_on = [&sample](const std::string& today) {
-        std::vector<std::string> promised;
-        bool in_block = false;
-        for (const std::string& line : lines_of(sample)) {
-            if (in_block && line.rfind(";\t  ", 0) != 0) break;
-            if (in_block) {
-                std::string text = line.substr(4);
-                const std::size_t at = text.find("Y年M月D日");
-                if (at != std::string::npos) text.replace(at, std::string("Y年M月D日").size(), today);
-                promised.push_back(text);
-            }
-            in_block = in_block || line.find("次のように表示される") != std::string::npos;
-        }
-        return promised;
-    };
     // A run across midnight sees one of the two days.
-    const std::vector<std::string> before = promised_on(today_in_japanese());
+    const std::vector<std::string> before = promised_by(sample, in_japanese(today()));
     ASSERT_GE(before.size(), 3u);
+    ASSERT_EQ(std::count(before.begin(), before.end(), old_date_promise), 1);
+    ASSERT_EQ(std::count(before.begin(), before.end(), no_term_promise), 1);
     const std::vector<run_result> results = run_everywhere(sample, script_folder);
-    const std::vector<std::string> after = promised_on(today_in_japanese());
+    const std::vector<std::string> after = promised_by(sample, in_japanese(today()));
+    const std::regex old_date("旧暦では [0-9]+年(閏)?[0-9]+月[0-9]+日です。");
+    std::string names = almanac::term_names[0];
+    for (int t = 1; t < 24; ++t) names += std::string("|") + almanac::term_names[t];
+    const std::regex term("今日は(" + names + ")です。");
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
-        const std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
+        std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
+        // Today's old-calendar lines, in their form, as the promise.
+        for (std::string& line : shown) {
+            if (std::regex_match(line, old_date)) line = old_date_promise;
+            if (std::regex_match(line, term)) line = no_term_promise;
+        }
         EXPECT_EQ(shown, shown == after ? after : before) << setups[i].name;
     }
 }
-
 
 struct fault_case {
     const char* script;

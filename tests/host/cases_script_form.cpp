@@ -268,11 +268,16 @@ private:
         }
         const int width = column_x[1] - column_x[0];
         const int first = days_from_civil(year, month, 1);
-        int row_y = 0, row_height = 0;
+        int row_y = 0, row_height = 0, terms = 0;
         for (int day = 1; day <= month_length(year, month); ++day) {
-            const auto number = std::find_if(drawn.begin(), drawn.end(), [day](const drawing& d) { return d.text == std::to_string(day); });
-            ASSERT_NE(number, drawn.end()) << how.name << ": day " << day << " is not drawn";
+            // The number: the text that is the day's in the left half of its
+            // weekday's column (an old-calendar day may be the same text, in
+            // the right half of another cell).
             const int weekday = weekday_from_days(first + day - 1);
+            const auto number = std::find_if(drawn.begin(), drawn.end(), [&](const drawing& d) {
+                return d.text == std::to_string(day) && d.x <= column_x[weekday] && d.x > column_x[weekday] - width / 2;
+            });
+            ASSERT_NE(number, drawn.end()) << how.name << ": day " << day << " is not drawn in the column of " << weekday_names[weekday];
             // The number stands in its weekday's column, left of its name.
             EXPECT_LE(number->x, column_x[weekday]) << how.name << ": day " << day;
             EXPECT_GT(number->x, column_x[weekday] - width / 2) << how.name << ": day " << day << " is not in the column of " << weekday_names[weekday];
@@ -291,13 +296,39 @@ private:
             });
             ASSERT_NE(name, drawn.end()) << how.name << ": no rokuyo in the cell of day " << day;
             EXPECT_EQ(name->text, expected) << how.name << ": " << year << "-" << month << "-" << day;
+            // Its old-calendar day, right of the number and above the name:
+            // with its month ("11/1", "閏11/1") on a month's first day and
+            // on the 1st.
+            const almanac::old_date o = almanac::old_date_of(year, month, day);
+            std::string old_day = std::to_string(o.day);
+            if (o.day == 1 || day == 1) old_day = (o.leap ? "閏" : "") + std::to_string(o.month) + "/" + old_day;
+            const auto old = std::find_if(drawn.begin(), drawn.end(), [&number, &name](const drawing& d) {
+                return d.y >= number->y && d.y < name->y && d.x > number->x + 20 && d.x < name->x + 40;
+            });
+            ASSERT_NE(old, drawn.end()) << how.name << ": no old-calendar day in the cell of day " << day;
+            EXPECT_EQ(old->text, old_day) << how.name << ": " << year << "-" << month << "-" << day;
+            // Its solar term, if it is a term's day, below the name; and no
+            // other text there.
+            const auto term = std::find_if(drawn.begin(), drawn.end(), [&number, &name, width](const drawing& d) {
+                return d.y > name->y && d.y < number->y + 62 && d.x >= number->x && d.x < number->x + width - 10;
+            });
+            const std::string expected_term = almanac::term_on(year, month, day);
+            if (expected_term.empty()) {
+                EXPECT_EQ(term, drawn.end()) << how.name << ": " << term->text << " in the cell of day " << day;
+            } else {
+                ASSERT_NE(term, drawn.end()) << how.name << ": no " << expected_term << " in the cell of day " << day;
+                EXPECT_EQ(term->text, expected_term) << how.name << ": " << year << "-" << month << "-" << day;
+                ++terms;
+            }
         }
+        EXPECT_EQ(terms, 2) << how.name << ": every month holds two solar terms";
     }
 };
 
 }  // namespace
 
 void register_build_cases() {
+    register_calendar_cases();
     if (script_form) {
         register_case<TheScriptFormIsChosenByItsLineOrByHSP3Dish>("TheScriptFormIsChosenByItsLineOrByHSP3Dish");
         register_case<TheScriptFormAnswersWhereverTheIncludeStands>("TheScriptFormAnswersWhereverTheIncludeStands");

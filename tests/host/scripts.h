@@ -93,10 +93,16 @@ inline run_result run(const setup& how, const std::string& script, const std::ve
     for (const fs::path& file : files) command += " '" + file.string() + "'";
     command += " >out 2>err </dev/null";
     run_result result;
-    const int rc = std::system(command.c_str());
-    result.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    result.out = read_file(dir / "out");
-    result.err = read_file(dir / "err");
+    // Wine now and then fails to start the runtime at all when many start
+    // at once ("ShellExecuteEx" fails before the script runs); that run is
+    // made again, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int rc = std::system(command.c_str());
+        result.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        result.out = read_file(dir / "out");
+        result.err = read_file(dir / "err");
+        if (result.status == 0 || result.err.find("ShellExecuteEx") == std::string::npos) break;
+    }
     fs::remove_all(dir);
     return result;
 }

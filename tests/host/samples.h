@@ -1,0 +1,50 @@
+// What release/samples/hsp3-sample.hsp promises: its comment's lines, and
+// today as the script sees it.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "text.h"
+
+// Today's date, {year, month, day}: the date Wine's clock gives the script,
+// in local time.
+struct civil_day {
+    int y, m, d;
+};
+inline civil_day today() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* t = std::localtime(&now);
+    return {t->tm_year + 1900, t->tm_mon + 1, t->tm_mday};
+}
+
+// A date as the sample's comment writes it, "2026年12月23日".
+inline std::string in_japanese(const civil_day& day) {
+    return std::to_string(day.y) + "年" + std::to_string(day.m) + "月" + std::to_string(day.d) + "日";
+}
+
+// The sample's comment's lines ";\t  TEXT" after the line that introduces
+// them ("次のように表示される"), "Y年M月D日" standing for today, given.
+inline std::vector<std::string> promised_by(const std::string& sample, const std::string& today) {
+    std::vector<std::string> promised;
+    bool in_block = false;
+    for (const std::string& line : lines_of(sample)) {
+        if (in_block && line.rfind(";\t  ", 0) != 0) break;
+        if (in_block) {
+            std::string text = line.substr(4);
+            const std::size_t at = text.find("Y年M月D日");
+            if (at != std::string::npos) text.replace(at, std::string("Y年M月D日").size(), today);
+            promised.push_back(text);
+        }
+        in_block = in_block || line.find("次のように表示される") != std::string::npos;
+    }
+    return promised;
+}
+
+// The lines the sample gives of today's old-calendar date and solar term,
+// as its comment promises them for a day that is no term's: "旧暦では
+// y年m月d日です。" (y年m月d日 the lunisolar date), "今日は二十四節気の日では
+// ありません。" (on a term's day "今日は冬至です。", the term named).
+inline const char* const old_date_promise = "旧暦では y年m月d日です。";
+inline const char* const no_term_promise = "今日は二十四節気の日ではありません。";
