@@ -210,7 +210,6 @@
 ;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
 ;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
 ;	  tolvik_name、tolvik_hex  名前を作るときの作業用
-;	  tolvik_coded   rokuyocode の表 tolvik_codes を作ったら 1
 #deffunc local tolvik_prepare
 	;	HSP3Dish (hspstat の $100) でここに来るのは、hsp3dish.as より前に tolvik.as を
 	;	インクルードしたスクリプト。プラグインを読み込めていなければ (ブラウザ版など。
@@ -229,33 +228,34 @@
 	tolvik_utf8 = (hspstat & $20000) != 0
 	sdim tolvik_names, 8, 256
 	tolvik_last = 0
+	tolvik_hex = tolvik_rokuyo_hex			; rokuyocode も読む
 	if tolvik_utf8 {
 		;	名前は tolvik_maketext が符号位置から作る。添字は tolvik.dll の答えの 4 バイト目
 		;	(Shift_JIS の名前の最後のバイト: tolvik_rokuyo_hex の各名前の最後の 2 桁)。
-		tolvik_hex = tolvik_rokuyo_hex : tolvik_name = ""
+		tolvik_name = ""
 		repeat 7
 			tolvik_maketext tolvik_name, tolvik_hex, cnt * 2, 2
 			tolvik_names(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = tolvik_name
 		loop
 	}
-	tolvik_coded = 0						; rokuyocode の表はまだ
 	tolvik_ready = 1
 	return
 
 ;	HSP3Dish でプラグインを読み込めないときのメッセージ (ダイアログと、デバッグの
 ;	ログに)。スクリプトは終わる (end 1)。
 #deffunc local tolvik_wrong_order
-	logmes "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish では tolvik.as はスクリプトだけで答えます)"
-	dialog "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください。\nHSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます。", 1, "tolvik.as"
+	;	同じ文字列は .ax に一度だけ入る。
+	logmes "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます)"
+	dialog "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます)", 1, "tolvik.as"
 	end 1
 
 ;	tolvik_ask 年, 月, 日: tolvik.dll (64 ビット版では tolvik64.dll、Linux では
 ;	libtolvik.so) にその日の名前を tolvik_answer へ書かせる。stat はその答え。
-;	命令でなくマクロなので、呼び出しの手間が増えない。
+;	命令でなくマクロなので、呼び出しの手間が増えない。rokuyocode のモジュールも使う。
 #ifdef _hsplinux
-#define tolvik_ask(%1, %2, %3) tolvik_call_linux tolvik_answer, %1, %2, %3
+#define global tolvik_ask(%1, %2, %3) tolvik_call_linux@tolvik tolvik_answer@tolvik, %1, %2, %3
 #else
-#define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
+#define global tolvik_ask(%1, %2, %3) if tolvik_x64@tolvik { tolvik_call64@tolvik tolvik_answer@tolvik, %1, %2, %3 } else { tolvik_call@tolvik tolvik_record@tolvik, %1, %2, %3 }
 #endif
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
@@ -285,23 +285,33 @@
 	if tolvik_last : return tolvik_names(tolvik_last)
 	return tolvik_answer
 
+#global
+
+;	rokuyocode は、使わないスクリプトの .ax に入らないように、モジュールを分ける
+;	(HSP のコンパイラは、どの関数も呼ばれないモジュールをまるごと除く)。
+#module tolvik_rokuyocode
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_coded
+	return
+
 ;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
 ;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
-;	番号は tolvik.dll の答えの
-;	4 バイト目から引く (tolvik_codes は最初の呼び出しで作る。不明なら -1)。
+;	getroku と同じく tolvik.dll に尋ね、番号は答えの 4 バイト目 (Shift_JIS の名前の
+;	最後のバイト) から引く (tolvik_codes は最初の呼び出しで作る。不明なら -1)。
 #defcfunc rokuyocode int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_ready = 0 : tolvik_prepare
 	if tolvik_coded = 0 {
+		if tolvik_ready@tolvik = 0 : tolvik_prepare@tolvik
 		dim tolvik_codes, 256
 		repeat 256 : tolvik_codes(cnt) = -1 : loop
-		tolvik_hex = tolvik_rokuyo_hex
-		repeat 6 : tolvik_codes(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = cnt : loop
+		repeat 6 : tolvik_codes(int("$" + strmid(tolvik_hex@tolvik, cnt * 16 + 14, 2))) = cnt : loop
 		tolvik_coded = 1
 	}
 	tolvik_ask tolvik_year, tolvik_month, tolvik_day
 	if stat : return -1
-	tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ
-	return tolvik_codes(tolvik_last)
+	tolvik_key = peek(tolvik_answer@tolvik, 3) : poke tolvik_answer@tolvik, 3, 0	; getroku と同じ
+	return tolvik_codes(tolvik_key)
 
 #global
 #endif

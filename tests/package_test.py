@@ -178,15 +178,18 @@ class Archive(unittest.TestCase):
             self.assertIn(fact, inst)
         self.assertEqual(inst.count("\r\n^p\r\n"), 2)  # one preformatted block, bracketed
 
-    def test_help_file_has_a_rokuyo_record_typed_a_function(self):
+    def test_help_file_has_a_record_for_each_function_typed_as_it_is_called(self):
         lines = self.read("tolvik.hs").decode("cp932").split("\r\n")
-        self.assertEqual([lines[i + 1] for i, line in enumerate(lines) if line == "%index"], ["getroku", "rokuyo"])
+        self.assertEqual([lines[i + 1] for i, line in enumerate(lines) if line == "%index"],
+                         ["getroku", "rokuyo", "rokuyocode", "kyureki", "sekki", "getkyureki"])
         # The host's reader types a record by the last %type above it.
         def type_of(keyword):
             index = next(i for i, line in enumerate(lines) if line == "%index" and lines[i + 1] == keyword)
             return [lines[i + 1] for i in range(index) if lines[i] == "%type"][-1]
-        self.assertEqual(type_of("getroku"), "拡張命令")
-        self.assertEqual(type_of("rokuyo"), "拡張関数")
+        for command in ("getroku", "getkyureki"):
+            self.assertEqual(type_of(command), "拡張命令", command)
+        for function in ("rokuyo", "rokuyocode", "kyureki", "sekki"):
+            self.assertEqual(type_of(function), "拡張関数", function)
 
     def test_help_records_have_no_doubled_blank_lines(self):
         # ^ and ^p each make a line break in the host's reader; two in a row

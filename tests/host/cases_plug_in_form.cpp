@@ -201,13 +201,19 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
     const std::vector<help_record> records = records_of(help_file);
     std::vector<std::string> keywords;
     for (const help_record& record : records) keywords.push_back(record.keyword);
-    ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo"})) << "the keywords helpfile.hsp asks for";
+    ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo", "rokuyocode", "kyureki", "sekki", "getkyureki"}))
+        << "the keywords helpfile.hsp asks for";
 
     const std::vector<std::string> lines = lines_of(output_in_utf8(setups[0], r));
     std::size_t at = 0;
     for (const help_record& record : records) {
         ASSERT_LT(at, lines.size());
-        EXPECT_EQ(lines[at++], "find " + record.keyword + ": 1");
+        // The reader finds every record whose keyword begins with the one asked
+        // (rokuyo finds rokuyocode too), and opens the first, in file order.
+        const auto found = std::count_if(records.begin(), records.end(), [&record](const help_record& other) {
+            return other.keyword.rfind(record.keyword, 0) == 0;
+        });
+        EXPECT_EQ(lines[at++], "find " + record.keyword + ": " + std::to_string(found));
         auto shown = fields_shown(lines, at);
         auto field = [&record](const char* tag) -> const std::vector<std::string>& { return record.fields.at(tag); };
         EXPECT_EQ(shown["key"], std::vector<std::string>{record.keyword});
