@@ -342,17 +342,21 @@
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) {
 		if tolvik_getkyureki_last = 0 {
 			tolvik_cal_fill
-			tolvik_cal_decode tolvik_cx
+			tolvik_cal_decoded tolvik_cx
 			tolvik_getkyureki_last = tolvik_cal_last_year
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) : return -1
 	}
 	tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
-	tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)	; 旧暦の月 * 31 + 日
-	if tolvik_day > 28 {
+	;	29 日からと、その月を初めて引くときだけ、長い道を通る。
+	if (tolvik_day > 28) | (tolvik_cx(tolvik_ce) = 0) {
+		if tolvik_cx(tolvik_ce) = 0 : tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
 		tolvik_cb = tolvik_cx(tolvik_ce + 3)
 		if tolvik_day > tolvik_cal_length(tolvik_cb) : return -1
+		tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)	; 旧暦の月 * 31 + 日
 		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_cd = tolvik_cal_month31(tolvik_cb) * 31 + 1
+	} else {
+		tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)
 	}
 	if vartype(tolvik_date) ! 4 : dim tolvik_date, 4	; 短い int の配列は代入で伸びる
 	;	月の数が今の月より大きいのは、前の年の 11 月・12 月 (とその閏月) だけ。
@@ -377,7 +381,7 @@
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) {
 		if tolvik_kyureki_last = 0 {
 			tolvik_cal_fill
-			tolvik_cal_decode tolvik_cx
+			tolvik_cal_decoded tolvik_cx
 			tolvik_maketext tolvik_leap_text, tolvik_leap_hex, 0, 1
 			tolvik_maketext tolvik_month_text, tolvik_month_hex, 0, 1
 			tolvik_maketext tolvik_day_text, tolvik_day_hex, 0, 1
@@ -397,7 +401,9 @@
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) : tolvik_stat = -1 : return ""
 	}
 	tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
-	if tolvik_day > 28 {
+	;	29 日からと、その月を初めて引くときだけ、長い道を通る。
+	if (tolvik_day > 28) | (tolvik_cx(tolvik_ce) = 0) {
+		if tolvik_cx(tolvik_ce) = 0 : tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
 		tolvik_cb = tolvik_cx(tolvik_ce + 3)
 		if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
 		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_stat = 0 : return tolvik_month_texts(tolvik_cal_month31(tolvik_cb)) + tolvik_day_texts(1)

@@ -22,10 +22,13 @@
 ;	旧暦の月 (なければ 24)。
 #define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)
 #define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)
-;	tolvik_cal_decode 配列: A と B から、1 か月 4 要素の int の配列を作る (関数の用意で一度):
-;	R、R より前の日に足す数 (旧暦の月 * 31 + 1 日の旧暦の日 - 1)、R からの日に足す数
-;	(旧暦の月 * 31 + 1 - R)、B。日に足すと 旧暦の月 * 31 + 旧暦の日 になる。
-#define tolvik_cal_decode(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4 : repeat (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 : tolvik_ca = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2) : %1(cnt * 4 + 4) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, ((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2 + 1) : loop
+;	tolvik_cal_decode 配列, 添字, 年, 月: その月の A と B を、配列の添字 (tolvik_cal_base) から
+;	4 要素に読み替える (その月を初めて引くときに一度): R、R より前の日に足す数 (旧暦の月 * 31
+;	+ 1 日の旧暦の日 - 1)、R からの日に足す数 (旧暦の月 * 31 + 1 - R)、B。日に足すと 旧暦の月
+;	* 31 + 旧暦の日 になる。読み替えていない月の R は 0。
+#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : %1(%2) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, ((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal(((%3) * 12 + (%4)) * 2 + 1)
+;	tolvik_cal_decoded 配列: 読み替える前の、すべての月の R が 0 の配列を作る。
+#define tolvik_cal_decoded(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4
 ;	tolvik_cal_base(年, 月): その月の 4 要素の最初の添字。tolvik_cal_at(配列, 添字, 日):
 ;	その日の 旧暦の月 * 31 + 旧暦の日 (31 日は、tolvik_cal_month31 が 24 でなければ、
 ;	その月の 1 日)。配列の添字 + 3 がその月の B。

@@ -118,11 +118,10 @@ protected:
                  "#define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)\n",
                  "#define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)\n",
                  "#define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)\n",
-                 "#define tolvik_cal_decode(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4 : "
-                 "repeat (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 : "
-                 "tolvik_ca = tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2) : "
-                 "%1(cnt * 4 + 4) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, "
-                 "((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal((tolvik_cal_first_year * 12 + cnt + 1) * 2 + 1) : loop\n",
+                 "#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : "
+                 "%1(%2) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, "
+                 "((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal(((%3) * 12 + (%4)) * 2 + 1)\n",
+                 "#define tolvik_cal_decoded(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4\n",
                  "#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)\n",
                  "#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))\n",
                  "#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))\n",
@@ -137,7 +136,7 @@ protected:
             ASSERT_LE(at + bytes.size() + 1, table.size());
             table.replace(at, bytes.size() + 1, bytes + '\0');
         }
-        // tolvik_cal_decode: four ints a month from the month of 1 January 1873.
+        // tolvik_cal_decode of every month, from the month of 1 January 1873.
         for (std::size_t k = 0; k < (2100 - 1873 + 1) * 12; ++k) {
             const std::int32_t a = element((1873 * 12 + k + 1) * 2);
             const std::int32_t r = ((a >> 16) & 255) - 48;
