@@ -324,7 +324,6 @@
 ;	モジュールに 1 つの関数にしている)。tolvik_*_last は最後の年で、用意するまでは
 ;	0 なので、どの日付も範囲の外に見え、そこで用意する。
 
-
 #module tolvik_getkyureki
 #define tolvik_calendar_part
 #include "tolvikdata.as"

@@ -42,14 +42,13 @@
 // 31 when it is the second start, else 24; the days of the month's two solar
 // terms; the month's length. A month's index is its number - 1, plus 12 for
 // a leap month. Its readers are the macros written beside it.
-#include <iconv.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "civil.h"
+#include "convert.h"
 #include "oldcalendar.h"
 #include "tolvikget.h"
 
@@ -94,31 +93,15 @@ std::string encoded_row(int y, int m) {
     return {a, b, e, r};
 }
 
-// text converted from one of iconv's encodings to another; fails on a byte
-// it cannot convert.
-std::string converted(std::string_view text, const char* from, const char* to) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) fail("has no iconv converter", 0, 0, 0);
-    std::string in(text), out(text.size() * 4 + 8, '\0');
-    char* src = in.data();
-    char* dst = out.data();
-    std::size_t in_left = in.size(), out_left = out.size();
-    const bool ok = iconv(cd, &src, &in_left, &dst, &out_left) != static_cast<std::size_t>(-1);
-    iconv_close(cd);
-    if (!ok) fail("holds a character the other encoding lacks", 0, 0, 0);
-    out.resize(out.size() - out_left);
-    return out;
-}
-
 // A name as tolvik.as builds it, whatever the runtime's encoding: for each
 // character eight hexadecimal digits, its code point (U+0800 to U+FFFF, three
 // bytes in UTF-8) and its two Shift_JIS bytes. utf8: the name in UTF-8.
 std::string hex_of(std::string_view utf8) {
-    const std::string utf16 = converted(utf8, "UTF-8", "UTF-16BE");
+    const std::string utf16 = convert(utf8, "UTF-8", "UTF-16BE");
     std::string hex;
     for (std::size_t i = 0; i < utf16.size(); i += 2) {
         const unsigned code = static_cast<unsigned char>(utf16[i]) << 8 | static_cast<unsigned char>(utf16[i + 1]);
-        const std::string sjis = converted(utf16.substr(i, 2), "UTF-16BE", "CP932");
+        const std::string sjis = convert(utf16.substr(i, 2), "UTF-16BE", "CP932");
         if (code < 0x800 || sjis.size() != 2) fail("is no character of three UTF-8 and two Shift_JIS bytes", 0, 0, 0);
         char group[9];
         std::snprintf(group, sizeof group, "%04X%02X%02X", code, static_cast<unsigned char>(sjis[0]),
@@ -200,7 +183,7 @@ void print_script_table() {
 // The names.
 void print_names() {
     std::string rokuyo_hex;
-    for (const char* name : dayname) rokuyo_hex += hex_of(converted(std::string_view(name, 4), "CP932", "UTF-8"));
+    for (const char* name : dayname) rokuyo_hex += hex_of(convert(std::string_view(name, 4), "CP932", "UTF-8"));
     std::printf(
         ";\t名前: 1 文字が 16 進 8 桁 (符号位置 4 桁と Shift_JIS の 2 バイト)。tolvik.as の\n"
         ";\ttolvik_maketext が、ランタイムの文字コードの文字列にする。\n"
@@ -278,7 +261,7 @@ void print_calendar() {
 
 }  // namespace
 
-int main() {
+int main() try {
     std::printf(
         ";\ttolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った。\n"
         ";\t手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の\n"
@@ -292,4 +275,7 @@ int main() {
     print_script_table();
     std::printf("#endif\n#endif\n");
     return 0;
+} catch (const std::exception& e) {
+    std::fprintf(stderr, "tolvik-scriptdata: %s\n", e.what());
+    return 1;
 }

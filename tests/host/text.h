@@ -1,8 +1,6 @@
 // Files and texts as the real-host tests handle them: whole files of bytes,
-// iconv's conversions between UTF-8 and code page 932, and lines.
+// conversions between UTF-8 and code page 932 (convert.h), and lines.
 #pragma once
-
-#include <iconv.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "convert.h"
 
 namespace fs = std::filesystem;
 
@@ -20,22 +20,6 @@ inline std::string read_file(const fs::path& path) {
 
 inline void write_file(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// text converted between two of iconv's encodings (a byte grows to at most
-// 4 in UTF-8); throws on a byte it cannot convert.
-inline std::string convert(const std::string& text, const char* from, const char* to) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("no iconv from ") + from + " to " + to);
-    std::string out(text.size() * 4 + 16, '\0');
-    char* in = const_cast<char*>(text.data());
-    char* at = out.data();
-    std::size_t in_left = text.size(), out_left = out.size();
-    const std::size_t rc = iconv(cd, &in, &in_left, &at, &out_left);
-    iconv_close(cd);
-    if (rc == static_cast<std::size_t>(-1)) throw std::runtime_error(std::string("cannot convert to ") + to);
-    out.resize(out.size() - out_left);
-    return out;
 }
 
 inline std::string with_crlf(const std::string& text) {
