@@ -31,7 +31,7 @@ expect 2 err 'The day "1x" is not a number.' 2000 1 1x
 expect 2 err 'The year "abc" is not a number.' abc 1 1
 expect 2 err 'The year "99999999999" is too large.' 99999999999 1 1
 expect 2 err 'The day "-2147483649" is too small.' 2000 1 -2147483649
-expect 2 err "  YEAR MONTH      the month as a calendar" 2000 1 1 1
+expect 2 err "  YEAR MONTH      the month as a calendar, with the old-calendar days and the terms" 2000 1 1 1
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" --wide 2000
 
 # The wide module, from wide\tolvik.dll beside the host: the same answers in
@@ -46,6 +46,10 @@ expect 0 out "2026-12-22 赤口 旧暦11月14日 冬至" --wide 2026 12 22
 expect 0 out "2033-12-22 大安 旧暦閏11月1日" --wide 2033 12 22
 expect 0 out "            2033年12月" --wide 2033 12
 expect 0 out "  27      28      29      30      閏11/1  2       3" --wide 2033 12
+# Months that begin in a leap month: the 1st's cell is three kanji wide.
+expect 0 out " 閏11/11  12      13      14      15      16      17" --wide 2034 1
+expect 0 out "節気: 5日 小寒  20日 大寒" --wide 2034 1
+expect 0 out "                                                 閏12/12" --wide 1890 2
 # Months before 1970, whose day counts are negative, begin on their weekday:
 # 1873-01-01 a Wednesday, 1900-01-01 a Monday, 1969-12-01 a Monday.
 expect 0 out "                         1 友引  2 先負  3 仏滅  4 大安" --wide 1873 1

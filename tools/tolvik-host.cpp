@@ -4,8 +4,9 @@
 //
 //   tolvik-host YEAR MONTH DAY   the day's rokuyo name, its old-calendar
 //                                date and its solar term
-//   tolvik-host YEAR MONTH       the month as a calendar, each day named
-//                                and under it its old-calendar day
+//   tolvik-host YEAR MONTH       the month as a calendar (month_page.h),
+//                                each day named and under it its
+//                                old-calendar day, then the month's terms
 //
 // The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, are
 // the tools' (oldcalendar.h, as tolvik.as gives them); the rokuyo name is
@@ -24,12 +25,11 @@
 #include <utility>
 
 #include "civil.h"
-#include "hspdllh4.h"
-#include "oldcalendar.h"
+#include "month_page.h"
 
 namespace {
 
-using getroku_fn = getroku_export;  // the 32-bit module's, with the host's record
+using namespace month_page;
 
 // Writes text to standard output or standard error: as it is to a console,
 // whose code page the system handles, and as UTF-8 to a pipe, a file or a
@@ -50,26 +50,6 @@ void write(DWORD stream, const std::wstring& text) {
 
 void print(const std::wstring& text) { write(STD_OUTPUT_HANDLE, text); }
 void complain(const std::wstring& text) { write(STD_ERROR_HANDLE, text); }
-
-// A code page 932 text as UTF-16.
-std::wstring from_cp932(const char* text) {
-    wchar_t wide[64] = {};
-    MultiByteToWideChar(932, 0, text, -1, wide, 63);
-    return wide;
-}
-
-std::wstring number(int value, int width = 0) {
-    wchar_t text[16];
-    swprintf(text, 16, L"%0*d", width, value);
-    return text;
-}
-
-// A script's string variable: the record the host passes, and its buffer.
-struct script_text {
-    char buffer[64] = {};
-    hostvar var{};
-    script_text() { var.data = buffer; }
-};
 
 // A text of the command line (in the system's code page) as UTF-16.
 std::wstring from_ansi(const char* text) {
@@ -150,22 +130,6 @@ int out_of_range(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_
     return 1;
 }
 
-// Whether the real date y-m-d has an old-calendar date here (1873 to 2100).
-bool has_old_date(std::int32_t y) { return y >= oldcalendar::first && y <= oldcalendar::last; }
-
-// A lunisolar month as a calendar prints it: "11月", "閏11月".
-std::wstring month_name(const oldcalendar::lunisolar_date& o) {
-    return (o.leap ? L"閏" : L"") + number(o.month) + L"月";
-}
-
-// The name of solar term t (0-23, as solar_term_names) in UTF-16.
-std::wstring term_name(int t) {
-    const std::string_view utf8 = solar_term_names[t];
-    wchar_t wide[16] = {};
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide, 15);
-    return wide;
-}
-
 int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d) {
     script_text s;
     if (getroku(&s.var, y, m, d) != 0) return out_of_range(getroku, y, m, d);
@@ -185,49 +149,8 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
 }
 
 int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
-    script_text probe;
-    if (getroku(&probe.var, y, m, 1) != 0) return out_of_range(getroku, y, m, 1);
-    const int first = days_from_civil(y, m, 1);
-    const int length = month_length(y, m);
-    const int weekday = weekday_from_days(first);  // 0 is Sunday
-
-    std::wstring page = L"            " + number(y) + L"年" + number(m) + L"月\n";
-    auto end_line = [&page] {
-        page.erase(page.find_last_not_of(L' ') + 1);
-        page += L"\n";
-    };
-    for (const wchar_t* name : {L"日", L"月", L"火", L"水", L"木", L"金", L"土"}) page += L"   " + std::wstring(name) + L"   ";
-    end_line();
-    // A week a line of days, each "DD NAME", and under it, where the old
-    // calendar is known, a line of their old-calendar days: the month too
-    // ("11/1", "閏11/1") on the month's first day and on the Gregorian
-    // month's; each cell 8 columns (a kanji takes two).
-    std::wstring old_line;
-    auto end_week = [&] {
-        end_line();
-        if (!has_old_date(y)) return;
-        page += old_line;
-        end_line();
-        old_line.clear();
-    };
-    page += std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
-    old_line += std::wstring(static_cast<std::size_t>(weekday) * 8, L' ');
-    std::wstring terms;
-    for (int d = 1; d <= length; ++d) {
-        script_text s;
-        getroku(&s.var, y, m, d);
-        page += (d < 10 ? L" " : L"") + number(d) + L" " + from_cp932(s.buffer) + L" ";
-        if (has_old_date(y)) {
-            const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
-            const std::wstring cell = o.day == 1 || d == 1 ? (o.leap ? L"閏" : L"") + number(o.month) + L"/" + number(o.day)
-                                                           : number(o.day);
-            old_line += L"  " + cell + std::wstring(6 - cell.size() - (o.leap && (o.day == 1 || d == 1)), L' ');
-            const int t = oldcalendar::term_on(y, m, d);
-            if (t >= 0) terms += (terms.empty() ? L"" : L"  ") + number(d) + L"日 " + term_name(t);
-        }
-        if ((weekday + d) % 7 == 0 || d == length) end_week();
-    }
-    if (!terms.empty()) page += L"節気: " + terms + L"\n";
+    const std::wstring page = month_page::of(getroku, y, m);
+    if (page.empty()) return out_of_range(getroku, y, m, 1);
     print(page);
     return 0;
 }
@@ -244,8 +167,8 @@ int main(int argc, char** argv) {
     if ((argc != 3 && argc != 4) || !parse(L"year", argv[1], y) || !parse(L"month", argv[2], m) ||
         (argc == 4 && !parse(L"day", argv[3], d))) {
         complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
-                 L"  YEAR MONTH DAY  the day's rokuyo name\n"
-                 L"  YEAR MONTH      the month as a calendar\n"
+                 L"  YEAR MONTH DAY  the day's rokuyo name, old-calendar date and solar term\n"
+                 L"  YEAR MONTH      the month as a calendar, with the old-calendar days and the terms\n"
                  L"  --wide          ask the wide module, wide\\tolvik.dll\n");
         return 2;
     }
