@@ -40,7 +40,8 @@
 ;
 ;	スクリプトだけで答える形: HSP3Dish では、tolvik.as はプラグインを使わず、広範囲版と
 ;	同じ答えを HSP のスクリプトだけで返す (hsp3dish.as を tolvik.as より前に
-;	インクルードしたスクリプトで。後にすると、最初の呼び出しで直し方を告げて終わる)。
+;	インクルードしたスクリプトで。後にすると、最初の getroku・rokuyo・rokuyocode の
+;	呼び出しで直し方を告げて終わる)。
 ;	ほかのランタイムでも、インクルードの前に
 ;	  #define global tolvik_script
 ;	と書けば、この形になる (DLL を横に置かない 1 つの exe、libtolvik.so のない
@@ -335,8 +336,10 @@
 
 ;	getkyureki 配列, 年, 月, 日: その日の旧暦の日付を int の配列に入れ、stat = 0:
 ;	(0) 年 (その年の 1 月が始まるグレゴリオ暦の年)、(1) 月 1～12、(2) 日 1～30、
-;	(3) 閏月なら 1、でなければ 0。配列が int でなければ dim 配列, 4 にしてから入れる
-;	(4 要素より短い int の配列は伸びる)。範囲外か、ない日付なら、配列はそのままで stat = -1。
+;	(3) 閏月なら 1、でなければ 0。int で 4 要素以上の配列はそのままで (0～3 だけ書く)、
+;	そのほか (int でない変数、1 次元目が 4 要素より短い配列) は dim 配列, 4 にしてから
+;	入れる。要素 (v(3) など) を渡しても、変数全体の 0～3 に入る。範囲外か、ない日付なら、
+;	配列はそのままで stat = -1。
 #deffunc getkyureki array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) {
 		if tolvik_getkyureki_last = 0 {
@@ -357,7 +360,8 @@
 	} else {
 		tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)
 	}
-	if vartype(tolvik_date) ! 4 : dim tolvik_date, 4	; 短い int の配列は代入で伸びる
+	;	int の配列で、1 次元目が 4 要素より短ければ (2 次元の配列も)、4 要素の配列にする。
+	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 4) : dim tolvik_date, 4
 	;	月の数が今の月より大きいのは、前の年の 11 月・12 月 (とその閏月) だけ。
 	tolvik_date(0) = tolvik_year - (tolvik_cd / 31 \ 12 + 1 > tolvik_month), tolvik_cd / 31 \ 12 + 1, tolvik_cd \ 31, tolvik_cd / 372
 	return 0

@@ -1,5 +1,7 @@
 #include "tolvikget.h"
 
+#include "almanac_line.h"
+
 inline namespace TOLVIK_RANGE {
 
 // ---- The month-row table ----------------------------------------------------
@@ -14,18 +16,11 @@ constexpr int days_in_month(int y, int m) {
     return m == 2 && is_leap_year(y) ? 29 : lengths[m - 1];
 }
 
-// The value of the decimal digits s[at], s[at+1], ... s[at+n-1].
-constexpr int digits_at(std::string_view s, std::size_t at, std::size_t n) {
-    int value = 0;
-    for (std::size_t i = at; i < at + n; ++i) value = value * 10 + (s[i] - '0');
-    return value;
-}
-
 // The almanac has one line for each year answered, in order.
 constexpr bool covers_the_years() {
     if (std::size(lunar_month_starts) != static_cast<std::size_t>(last_year - first_year + 1)) return false;
     for (int y = first_year; y <= last_year; ++y) {
-        if (digits_at(lunar_month_starts[y - first_year], 0, 4) != y) return false;
+        if (almanac_line::year_of(lunar_month_starts[y - first_year]) != y) return false;
     }
     return true;
 }
@@ -49,36 +44,20 @@ struct first_day {
     int code;
 };
 
-// The almanac's entries "MM-DD:n" or "MM-DD:Ln" (a leap month) stand after
-// the year, one blank before each. (Counted by index, as the other walks
-// here: a range-for in this place changes GCC's register choices in
-// getroku, and with them the modules' bytes.)
-constexpr std::size_t entries_in(std::string_view line) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) n += line[i] == ' ';
-    return n;
-}
-
 constexpr std::size_t first_day_count = [] {
     std::size_t n = 0;
-    for (std::string_view line : lunar_month_starts) n += entries_in(line);
+    for (std::string_view line : lunar_month_starts) n += almanac_line::entries_in(line);
     return n;
 }();
 
-// Every first day in the almanac, in order.
+// Every first day in the almanac, in order (almanac_line.h reads the lines).
 constexpr std::array<first_day, first_day_count> first_days = [] {
     std::array<first_day, first_day_count> days{};
     std::size_t n = 0;
     for (std::string_view line : lunar_month_starts) {
-        for (std::size_t at = 5; at < line.size(); ++at) {
-            const std::size_t number_at = line[at + 6] == 'L' ? at + 7 : at + 6;
-            std::size_t end = number_at;
-            while (end < line.size() && line[end] != ' ') ++end;
-            const int number = digits_at(line, number_at, end - number_at);
-            days[n++] = {digits_at(line, 0, 4), digits_at(line, at, 2), digits_at(line, at + 3, 2), number, number_at == at + 7,
-                         (number + 5) % 6};
-            at = end;
-        }
+        almanac_line::for_each_first_day(line, [&](const almanac_line::first_day& f) {
+            days[n++] = {f.y, f.m, f.d, f.number, f.leap, (f.number + 5) % 6};
+        });
     }
     return days;
 }();

@@ -15,6 +15,7 @@ expect 0 out "2026-12-22 赤口 旧暦11月14日 冬至" --wide 2026 12 22
 expect 0 out "                 1 友引  2 先負  3 仏滅  4 大安  5 赤口" --wide 2026 12
 expect 0 out "  28      29      30      11/1    2       3       4" --wide 2026 12
 expect 0 out "節気: 7日 大雪  22日 冬至" --wide 2026 12
+expect 0 out " 閏11/11  12      13      14      15      16      17" --wide 2034 1
 expect 1 err "The year 2021 is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31." 2021 1 1
 expect 1 err "The year 2101 is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31." --wide 2101 1 1
 expect 2 err 'The month "x" is not a number.' 2000 x 1

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac_line.h"
 #include "civil.h"
 #include "lunarmonths_wide.h"
 #include "solarterms.h"
@@ -48,18 +49,10 @@ inline const std::vector<lunisolar_date>& all_dates() {
             bool leap;
         };
         std::vector<start> starts;
-        for (std::string_view line : lunar_month_starts) {
-            const int y = number_in(line.substr(0, 4));
-            for (std::size_t at = 5; at < line.size();) {
-                std::size_t end = line.find(' ', at);
-                if (end == std::string_view::npos) end = line.size();
-                const std::string_view entry = line.substr(at, end - at);  // "MM-DD:n" or "MM-DD:Ln"
-                const bool leap = entry[6] == 'L';
-                starts.push_back({days_from_civil(y, number_in(entry.substr(0, 2)), number_in(entry.substr(3, 2))),
-                                  number_in(entry.substr(leap ? 7 : 6)), leap});
-                at = end + 1;
-            }
-        }
+        for (std::string_view line : lunar_month_starts)
+            almanac_line::for_each_first_day(line, [&starts](const almanac_line::first_day& f) {
+                starts.push_back({days_from_civil(f.y, f.m, f.d), f.number, f.leap});
+            });
         std::vector<lunisolar_date> out;
         // 1 January first lies in month first_covered_month of the year before.
         lunisolar_date today{first - 1, first_covered_month, first_covered_day, false};

@@ -13,6 +13,10 @@ void register_build_cases();
 // (cases_calendar.cpp); its register_build_cases calls it.
 void register_calendar_cases();
 
+// The cases of what the shipped texts say, done as they say it
+// (cases_texts.cpp): every build's register_build_cases calls it.
+void register_text_cases();
+
 // Registers the case Case (a testing::Test) as Host.name.
 template <class Case>
 void register_case(const char* name) {

@@ -68,7 +68,9 @@ TEST(Calendar, AnswersEveryDayFrom1873To2100InEverySetup) {
 // tests/hsp/calendar_edges.hsp: the first and last days, the days before and
 // after, a leap day, days that are not real, months and days out of range;
 // the names equal the script's own literals; getkyureki makes a string
-// variable or a short array an int array of four.
+// variable, a short array or a 2-D one too short in its first dimension an
+// int array of four (the whole variable when given an element), and keeps
+// an int array of four or more.
 TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
     auto answered = [](int y, int m, int d) {
         const almanac::old_date o = almanac::old_date_of(y, m, d);
@@ -112,6 +114,10 @@ TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
         "literals 11111",
         "a string variable: stat 0, type 4, 4 elements, 2026.11.17.0",
         "a short int array: stat 0, 4 elements, 2033.11.15.1",
+        "a long int array: stat 0, 10 elements, 2033.11.15.1, l(9) 99",
+        "a 2-D int array of 2 by 3: stat 0, 4 by 0, 2033.11.15.1",
+        "a 2-D int array of 4 by 2: stat 0, 4 by 2, 2033.11.15.1, b(0, 1) 99",
+        "an element of a string array: stat 0, type 4, 4 elements, 2033.11.15.1",
     };
     ASSERT_EQ(answered(2033, 12, 22).find("[閏11月1日]"), answered(2033, 12, 22).find('[')) << "the literals' dates";
     const almanac::old_date christmas = almanac::old_date_of(2026, 12, 25);
@@ -125,38 +131,59 @@ TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
     }
 }
 
+// The days the samples are run on beside today: 2033-12-22, where a leap
+// month begins (閏11月1日), and 2034-01-05 in it, the Gregorian year ahead
+// of the lunisolar one; the last day of the lunisolar year 2025 and the
+// first of 2026 (2026-02-16 and 17).
+const civil_day fixed_days[] = {{2033, 12, 22}, {2034, 1, 5}, {2026, 2, 16}, {2026, 2, 17}};
+
 // release/samples/hsp3-sample.hsp as shipped, with the wide module or in
-// the script form, in the console runtimes (register_calendar_cases): the
-// lines its comment promises of today's old-calendar date and solar term say
-// today's, as the wide almanac and the term list give them.
-class TheConsoleSampleGivesTodaysOldCalendarDateAndTerm : public testing::Test {
+// the script form, in the console runtimes (register_calendar_cases), on
+// today and on the fixed days: its lines of the day's rokuyo, old-calendar
+// date and solar term say that day's, as the wide almanac and the term
+// list give them.
+class TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm : public testing::Test {
 public:
     void TestBody() override;
 };
 
-void TheConsoleSampleGivesTodaysOldCalendarDateAndTerm::TestBody() {
+void TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm::TestBody() {
+    static const char* const rokuyo_names[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
     const std::string sample = shipped("samples/hsp3-sample.hsp");
+    ASSERT_EQ(almanac::date_text(almanac::old_date_of(2033, 12, 22)), "閏11月1日");
+    ASSERT_EQ(almanac::old_date_of(2026, 2, 17).day, 1);
+    ASSERT_EQ(almanac::old_date_of(2026, 2, 17).month, 1);
     auto expected_on = [](const civil_day& day) {
         const almanac::old_date o = almanac::old_date_of(day.y, day.m, day.d);
         const std::string term = almanac::term_on(day.y, day.m, day.d);
-        return std::vector<std::string>{"旧暦では " + std::to_string(o.year) + "年" + almanac::date_text(o) + "です。",
+        return std::vector<std::string>{"今日 (" + in_japanese(day) + ") は" + rokuyo_names[almanac::code_of_date(day.y, day.m, day.d)] + "です。",
+                                        "旧暦では " + std::to_string(o.year) + "年" + almanac::date_text(o) + "です。",
                                         term.empty() ? std::string(no_term_promise) : "今日は" + term + "です。"};
     };
+    // The first three lines the sample prints, in UTF-8, in every setup.
+    auto first_lines = [](const std::vector<run_result>& results) {
+        std::vector<std::vector<std::string>> shown;
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(results[i], setups[i]);
+            std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
+            lines.resize(3);
+            shown.push_back(lines);
+        }
+        return shown;
+    };
+    // Today, where a run across midnight sees one of the two days.
     const std::vector<std::string> before = expected_on(today());
-    const std::vector<run_result> results = run_everywhere(sample, script_folder);
+    const std::vector<std::vector<std::string>> shown = first_lines(run_everywhere(sample, script_folder));
     const std::vector<std::string> after = expected_on(today());
-    for (std::size_t i = 0; i < std::size(setups); ++i) {
-        EXPECT_RAN_CLEANLY(results[i], setups[i]);
-        const std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
-        const auto at = std::find_if(shown.begin(), shown.end(), [](const std::string& l) { return l.rfind("旧暦では ", 0) == 0; });
-        ASSERT_GE(std::distance(at, shown.end()), 2) << setups[i].name << ": no old-calendar lines\n" << results[i].out;
-        const std::vector<std::string> lines(at, at + 2);
-        EXPECT_EQ(lines, lines == after ? after : before) << setups[i].name;
+    for (std::size_t i = 0; i < std::size(setups); ++i) EXPECT_EQ(shown[i], shown[i] == after ? after : before) << setups[i].name;
+    for (const civil_day& day : fixed_days) {
+        const std::vector<std::vector<std::string>> on_day = first_lines(run_everywhere(on_date(sample, day), script_folder));
+        for (std::size_t i = 0; i < std::size(setups); ++i) EXPECT_EQ(on_day[i], expected_on(day)) << setups[i].name;
     }
 }
 
 }  // namespace
 
 void register_calendar_cases() {
-    if (!setups[0].dish) register_case<TheConsoleSampleGivesTodaysOldCalendarDateAndTerm>("TheConsoleSampleGivesTodaysOldCalendarDateAndTerm");
+    if (!setups[0].dish) register_case<TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm>("TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm");
 }

@@ -241,6 +241,7 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
 }  // namespace
 
 void register_build_cases() {
+    register_text_cases();
     if (!x64) register_case<HelpFileReadsInTheHostsOwnReader>("HelpFileReadsInTheHostsOwnReader");
     if (linux_cpu.empty()) {
         register_case<CallsWithWhatTheModuleCannotWriteThroughStopInTheModule>("CallsWithWhatTheModuleCannotWriteThroughStopInTheModule");

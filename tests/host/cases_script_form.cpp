@@ -16,6 +16,7 @@
 
 #include "almanac.h"
 #include "cases.h"
+#include "samples.h"
 #include "scripts.h"
 #include "setups.h"
 
@@ -232,6 +233,14 @@ public:
             const run_result drawn = run(how, in_setups_bytes(how, saying), script_folder(how));
             EXPECT_EQ(drawn.out.find("#Error"), std::string::npos) << how.name << "\n" << drawn.out;
             check_the_month(how, drawn.out);
+            // And on the months where a leap month begins and goes on into
+            // the next Gregorian year (閏11/1 on 2033-12-22, 閏11/11 on the
+            // 1st of January 2034).
+            for (const civil_day& day : {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}}) {
+                const run_result on_day = run(how, in_setups_bytes(how, on_date(saying, day)), script_folder(how));
+                EXPECT_EQ(on_day.out.find("#Error"), std::string::npos) << how.name << "\n" << on_day.out;
+                check_the_month(how, on_day.out, day);
+            }
         }
         // A page with the calendar drawn, not an empty canvas (a few KB).
         ASSERT_TRUE(fs::exists(shot));
@@ -245,8 +254,9 @@ private:
         std::string text;
     };
 
-    // out's "drawn X Y TEXT" lines held against the month they name.
-    static void check_the_month(const setup& how, const std::string& out) {
+    // out's "drawn X Y TEXT" lines held against the month they name, which
+    // is day's month when one is given.
+    static void check_the_month(const setup& how, const std::string& out, const civil_day& day_asked = {}) {
         std::vector<drawing> drawn;
         for (const std::string& line : lines_of(out)) {
             std::istringstream in(line);
@@ -259,6 +269,9 @@ private:
         ASSERT_FALSE(drawn.empty()) << how.name << "\n" << out;
         int year = 0, month = 0;
         ASSERT_EQ(std::sscanf(drawn[0].text.c_str(), "%d年%d月", &year, &month), 2) << how.name << ": " << drawn[0].text;
+        if (day_asked.y != 0) {
+            ASSERT_EQ(std::vector<int>({year, month}), std::vector<int>({day_asked.y, day_asked.m})) << how.name;
+        }
         // Each weekday's column: where its name is drawn.
         int column_x[7] = {};
         for (int w = 0; w < 7; ++w) {
@@ -328,6 +341,7 @@ private:
 }  // namespace
 
 void register_build_cases() {
+    register_text_cases();
     register_calendar_cases();
     if (script_form) {
         register_case<TheScriptFormIsChosenByItsLineOrByHSP3Dish>("TheScriptFormIsChosenByItsLineOrByHSP3Dish");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "civil.h"
 #include "text.h"
 
 // Today's date, {year, month, day}: the date Wine's clock gives the script,
@@ -17,6 +18,21 @@ inline civil_day today() {
     const std::time_t now = std::time(nullptr);
     const std::tm* t = std::localtime(&now);
     return {t->tm_year + 1900, t->tm_mon + 1, t->tm_mday};
+}
+
+// The sample as it runs on day: its gettime(0), gettime(1), gettime(2) and
+// gettime(3) (year, month, weekday 0 Sunday to 6, day of the month) are
+// that day's, so that what it shows of a date is tested on the dates that
+// matter (a leap month's start, the lunisolar new year) as well as today.
+inline std::string on_date(std::string sample, const civil_day& day) {
+    const std::string values[] = {std::to_string(day.y), std::to_string(day.m),
+                                  std::to_string(weekday_from_days(days_from_civil(day.y, day.m, day.d))),
+                                  std::to_string(day.d)};
+    for (int i = 0; i < 4; ++i) {
+        const std::string call = "gettime(" + std::to_string(i) + ")";
+        for (std::size_t at; (at = sample.find(call)) != std::string::npos;) sample.replace(at, call.size(), values[i]);
+    }
+    return sample;
 }
 
 // A date as the sample's comment writes it, "2026年12月23日".
