@@ -1,18 +1,20 @@
-;	tolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った。
+;	tolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った (表を
+;	読むマクロは tools/scriptdata/ の .as をそのまま写したもの)。
 ;	手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の
 ;	関数のモジュールは tolvik_calendar_part を定義して)。スクリプトをコンパイル
 ;	するときに読まれ、実行するときには要らない。
 #ifdef tolvik_calendar_part
+#const tolvik_cal_first_year 1873
+#const tolvik_cal_last_year 2100
 ;	旧暦と二十四節気の表 (tolvik.as の getkyureki、kyureki、sekki が、どちらの形でも
 ;	使う)。tools/lunarmonths.py が暦計算から求めた旧暦の月 (各月の初日・月の数・
-;	閏月か) と二十四節気の日から作った。1873～2100年の 1 か月が int 配列 tolvik_cal の
-;	2 要素 A、B で、どちらも 4 バイトがそれぞれ 48 + 値 (下位のバイトから):
+;	閏月か) と二十四節気の日から作った。tolvik_cal_first_year～tolvik_cal_last_year 年の
+;	1 か月が int 配列 tolvik_cal の 2 要素 A、B で、どちらも 4 バイトがそれぞれ
+;	48 + 値 (下位のバイトから):
 ;	A: 1 日の旧暦の日 - 1、1 日の旧暦の月、旧暦の月が改まる日 R (2～31 日。なければ
 ;	32)、R からの旧暦の月。B: 31 日にもう一度月が改まるならその月 (なければ 24)、
 ;	2 つの節気の日、その月の日数。旧暦の月は 月の数 - 1 で、閏月なら 12 を足す。
 ;	この形を読むのは下のマクロだけ。
-#const tolvik_cal_first_year 1873
-#const tolvik_cal_last_year 2100
 ;	tolvik_cal_outside(年, 月, 日, 最後の年): 答えない日付なら 1 (日が月の日数を
 ;	超えるかは、そのあと tolvik_cal_length で確かめる)。
 #define ctype tolvik_cal_outside(%1, %2, %3, %4) (((%1) < tolvik_cal_first_year) | ((%1) > (%4)) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
@@ -85,9 +87,12 @@
 #define tolvik_rokuyo_hex "514890E652DD8F9F53CB97465F1588F8514890E68CA095894ECF95A76EC596C5592791E55B8988C08D6490D453E38CFB4E0D9573660E96BE"
 #ifdef tolvik_script
 
+#const tolvik_first_year 1873
+#const tolvik_last_year 2100
 ;	tolvik.as がスクリプトだけで答えるとき (HSP3Dish など) の六曜の表。広範囲版
 ;	(tolvik.dll と同じもの) の答えから作った。
-;	1 行が 1 年 (1873～2100年): tolvik_months 年, "1～12 月の 4 文字ずつ"。
+;	1 行が 1 年 (tolvik_first_year～tolvik_last_year 年):
+;	tolvik_months 年, "1～12 月の 4 文字ずつ"。
 ;	その月の 4 文字を A B E r とすると、p 日目 (1～31。月にない 29～31 日の
 ;	埋め草も) の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安 5 赤口) は、
 ;	p < r なら (A + p) \ 6、r <= p <= 30 なら (B + p) \ 6、p = 31 なら (E + p) \ 6
@@ -96,8 +101,6 @@
 ;	改まる日 (旧暦の月の初日など。2～30 日に多くて 1 つ。31 日にもう 1 つあれば
 ;	E が変わる) を、文字コード 58 + 日 の文字で書いたもの ("<" が 2 日、"Y" が
 ;	31 日、"Z" はないこと)。この形を読むのは下の 2 つのマクロだけ。
-#const tolvik_first_year 1873
-#const tolvik_last_year 2100
 
 ;	tolvik_month_of(年, 月): その月の 4 文字 (年は範囲内、月は 1～12)。表は int の
 ;	配列で、1 か月が 1 要素 (A が下位のバイト。HSP の int はどのランタイムでも

@@ -1,5 +1,5 @@
-// The data of tolvik.as, release/tolvikdata.as, read back as tolvik.as reads
-// it: the script form's table answers as the wide module does at every
+// The data of tolvik.as, release/tolvikdata.as, read back by this test's own
+// reading of the layouts the file describes: the script form's table answers as the wide module does at every
 // position of every month (the fillers of days 29 to 31 too); the calendar
 // table gives the tests' own lunisolar date (almanac.h) and the term list's
 // terms at every day from 1873 to 2100; the names are the names. So a fault
@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <utility>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "almanac.h"
@@ -43,49 +45,59 @@ int module_code(int y, int m, int d) {
     return -1;
 }
 
-// The buffer tolvik_fill makes: each line `tolvik_months YEAR, "BYTES"`
-// poked where the macro tolvik_months pokes it. tolvik.as reads it only
-// through the file's macros, which must be the ones this reading mirrors.
+// The value of `#const NAME VALUE` in text, or -1 when it has none.
+int constant(const std::string& text, const std::string& name) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("#const " + name + " (-?\\d+)\n")) ? std::stoi(m[1]) : -1;
+}
+
+// The script form's table as its layout is described (tolvik-scriptdata.cpp,
+// and the comment above it in the file): a line `tolvik_months YEAR,
+// "BYTES"` a year, four bytes "A B E r" a month, the code of position p
+// (A + p) mod 6 for p < r, (B + p) mod 6 for r <= p <= 30, (E + p) mod 6 for
+// p = 31, with A, B, E the digits '0' to '5', r the byte 58 + the day, 'Z'
+// (day 32) where nothing restarts and then B = E = A. This reading is the
+// test's own, not tolvik.as's macros (the real host runs those at every
+// position): a change of the layout that its description does not follow
+// fails here.
 class ScriptTable : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::string text = read_file(table_path);
         ASSERT_FALSE(text.empty()) << table_path;
-        for (const char* macro : {
-                 "#const tolvik_first_year 1873\n", "#const tolvik_last_year 2100\n",
-                 "#define ctype tolvik_month_of(%1, %2) tolvik_rows((%1) * 12 + (%2))\n",
-                 "#define ctype tolvik_code_at(%1, %2) ((((%1) >> (((((%1) >> 24) <= (%2) + 58) + ((%2) > 30)) * 8)) & 255) + (%2))\n",
-                 "#const tolvik_code_limit 85\n",
-                 "#define tolvik_months(%1, %2) poke tolvik_rows, (%1) * 48 + 4, %2\n",
-                 "\tdim tolvik_rows, tolvik_last_year * 12 + 13 + 1\n"})
-            ASSERT_NE(text.find(macro), std::string::npos) << "the table's layout changed: " << macro;
-        rows.assign((2100 * 12 + 13 + 1) * 4, '\0');
+        range = {constant(text, "tolvik_first_year"), constant(text, "tolvik_last_year")};
         const std::regex line("\ttolvik_months (\\d+), \"([^\"]*)\"\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), line); it != std::sregex_iterator(); ++it) {
-            const int year = std::stoi((*it)[1]);
-            const std::string bytes = (*it)[2];
-            ASSERT_EQ(bytes.size(), 48u) << year;
-            years.push_back(year);
-            rows.replace(static_cast<std::size_t>(year) * 48 + 4, bytes.size(), bytes);
+            years.push_back(std::stoi((*it)[1]));
+            rows[years.back()] = (*it)[2];
         }
     }
 
-    // tolvik_month_of and tolvik_code_at, as the script form evaluates them:
-    // the table an array of ints, each four bytes little-endian.
+    // The code (0 to 5) at position d of year y, month m, or -1 where the
+    // month's four bytes are not as described.
     static int code_at(int y, int m, int d) {
-        const std::size_t at = (static_cast<std::size_t>(y) * 12 + static_cast<std::size_t>(m)) * 4;
-        std::int32_t row = 0;
-        for (int i = 3; i >= 0; --i) row = row << 8 | static_cast<unsigned char>(rows.at(at + i));
-        return ((row >> ((((row >> 24) <= d + 58) + (d > 30)) * 8)) & 255) + d;
+        const std::string& row = rows.at(y);
+        if (row.size() != 48) return -1;
+        const std::string_view month = std::string_view(row).substr(static_cast<std::size_t>(m - 1) * 4, 4);
+        const int a = month[0] - '0', b = month[1] - '0', e = month[2] - '0', r = month[3] - 58;
+        for (int digit : {a, b, e})
+            if (digit < 0 || digit > 5) return -1;
+        if (r < 2 || r > 32 || (r == 32 && (b != a || e != a))) return -1;
+        return ((d < r ? a : d <= 30 ? b : e) + d) % 6;
     }
 
-    static std::string rows;
+    static std::pair<int, int> range;
     static std::vector<int> years;
+    static std::map<int, std::string> rows;
 };
-std::string ScriptTable::rows;
+std::pair<int, int> ScriptTable::range;
 std::vector<int> ScriptTable::years;
+std::map<int, std::string> ScriptTable::rows;
 
+// The range the file declares is the wide module's, and it holds every year
+// of it once, in order.
 TEST_F(ScriptTable, HoldsEveryYearOfTheRangeOnceInOrder) {
+    EXPECT_EQ(range, std::make_pair(first_year, last_year));
     std::vector<int> expected;
     for (int y = first_year; y <= last_year; ++y) expected.push_back(y);
     EXPECT_EQ(years, expected);
@@ -96,66 +108,57 @@ TEST_F(ScriptTable, AnswersAsTheWideModuleAtEveryPosition) {
     for (int y = first_year; y <= last_year; ++y)
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 31; ++d) {
-                const int value = code_at(y, m, d);
-                ASSERT_GE(value, 49) << y << "-" << m << "-" << d;
-                ASSERT_LT(value, 85) << y << "-" << m << "-" << d << ": past tolvik_names";
-                if (value % 6 != module_code(y, m, d) && ++wrong <= 10)
-                    ADD_FAILURE() << y << "-" << m << "-" << d << ": the table gives " << value % 6 << ", the module "
+                ASSERT_TRUE(rows.count(y)) << y;
+                const int code = code_at(y, m, d);
+                ASSERT_GE(code, 0) << y << "-" << m << ": the month's bytes are not as described";
+                if (code != module_code(y, m, d) && ++wrong <= 10)
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": the table gives " << code << ", the module "
                                   << module_code(y, m, d);
             }
     EXPECT_EQ(wrong, 0);
 }
 
-// The calendar part of the file: the buffer tolvik_cal_fill makes (each
-// `#define tolvik_cal_YEAR poke tolvik_cal, OFFSET, "BYTES"` poked there),
-// and the names. tolvik.as reads it only through the file's macros, which
-// must be the ones this reading mirrors.
+// The calendar part of the file as its layout is described: two ints a
+// Gregorian month, at elements (Y * 12 + M) * 2 and the one after, poked by
+// `#define tolvik_cal_YEAR poke tolvik_cal, OFFSET, "BYTES"` eight years
+// from YEAR at a time, every one of them in tolvik_cal_fill; each int four
+// bytes of 48 + a value, the low byte first. A: day 1's lunisolar day less
+// 1, day 1's month, the day R a month starts (32: none on days 2 to 31), the
+// month from R; B: the month starting on day 31 when it is the second start
+// (else 24), the days of the month's two terms, the month's length. A
+// month's index is its number - 1, plus 12 for a leap month. The test's
+// own reading, as the script table's is.
 class CalendarTable : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         const std::string text = read_file(table_path);
-        for (const char* macro : {
-                 "#define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)\n",
-                 "#define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)\n",
-                 "#define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)\n",
-                 "#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : "
-                 "%1(%2) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, "
-                 "((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal(((%3) * 12 + (%4)) * 2 + 1)\n",
-                 "#define tolvik_cal_decoded(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4\n",
-                 "#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)\n",
-                 "#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))\n",
-                 "#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))\n",
-                 "#define tolvik_cal_fill dim tolvik_cal, (tolvik_cal_last_year * 12 + 13) * 2 + 1 : tolvik_cal_1873 : "})
-            ASSERT_NE(text.find(macro), std::string::npos) << "the calendar table's layout changed: " << macro;
-        table.assign(((2100 * 12 + 13) * 2 + 1) * 4, '\0');
+        range = {constant(text, "tolvik_cal_first_year"), constant(text, "tolvik_cal_last_year")};
+        std::smatch fill;
+        ASSERT_TRUE(std::regex_search(text, fill, std::regex("#define tolvik_cal_fill ([^\n]*)\n")));
         const std::regex poke("#define tolvik_cal_(\\d+) poke tolvik_cal, (\\d+), \"([^\"]*)\"\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), poke); it != std::sregex_iterator(); ++it) {
-            const std::size_t at = std::stoul((*it)[2]);
+            const int from = std::stoi((*it)[1]);
+            ASSERT_EQ(std::stoul((*it)[2]), (static_cast<std::size_t>(from) * 12 + 1) * 8) << from;
+            ASSERT_NE(fill[1].str().find(": tolvik_cal_" + (*it)[1].str()), std::string::npos) << "tolvik_cal_fill leaves out " << from;
             const std::string bytes = (*it)[3];
-            ASSERT_EQ(at, (std::stoul((*it)[1]) * 12 + 1) * 8) << (*it)[1];
-            ASSERT_LE(at + bytes.size() + 1, table.size());
-            table.replace(at, bytes.size() + 1, bytes + '\0');
-        }
-        // tolvik_cal_decode of every month, from the month of 1 January 1873.
-        for (std::size_t k = 0; k < (2100 - 1873 + 1) * 12; ++k) {
-            const std::int32_t a = element((1873 * 12 + k + 1) * 2);
-            const std::int32_t r = ((a >> 16) & 255) - 48;
-            decoded.push_back(r);
-            decoded.push_back((((a >> 8) & 255) - 48) * 31 + (a & 255) - 48);
-            decoded.push_back(((a >> 24) - 48) * 31 + 49 - ((a >> 16) & 255));
-            decoded.push_back(element((1873 * 12 + k + 1) * 2 + 1));
+            ASSERT_EQ(bytes.size() % 96, 0u) << from;
+            for (std::size_t k = 0; k < bytes.size() / 8; ++k) {
+                const int y = from + static_cast<int>(k / 12), m = static_cast<int>(k % 12) + 1;
+                month& t = months[{y, m}];
+                for (int i = 0; i < 4; ++i) {
+                    t.a[i] = bytes[k * 8 + i] - 48;
+                    t.b[i] = bytes[k * 8 + 4 + i] - 48;
+                }
+            }
         }
         const std::regex hex("#define tolvik_(\\w+)_hex \"([0-9A-F]*)\"\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), hex); it != std::sregex_iterator(); ++it)
             hexes[(*it)[1]] = (*it)[2];
     }
 
-    // Element i of the table as an HSP int.
-    static std::int32_t element(std::size_t i) {
-        std::int32_t v = 0;
-        for (int k = 3; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(table.at(i * 4 + k));
-        return v;
-    }
+    struct month {
+        int a[4], b[4];
+    };
 
     // The hex names decoded as tolvik_maketext does, in UTF-8 (from the code
     // points) and in Shift_JIS (the bytes): n names of `chars` characters.
@@ -176,42 +179,42 @@ protected:
         return names;
     }
 
-    static std::string table;
-    static std::vector<std::int32_t> decoded;  // from element 4, as tolvik_cal_decode fills it
+    static std::pair<int, int> range;
+    static std::map<std::pair<int, int>, month> months;
     static std::map<std::string, std::string> hexes;
 };
-std::string CalendarTable::table;
-std::vector<std::int32_t> CalendarTable::decoded;
+std::pair<int, int> CalendarTable::range;
+std::map<std::pair<int, int>, CalendarTable::month> CalendarTable::months;
 std::map<std::string, std::string> CalendarTable::hexes;
 
-// tolvik.as's kyureki and getkyureki, as they read the table, against the
-// tests' own lunisolar date; sekki's term number against the term list.
+// Every day of 1873 to 2100 read from its month's two ints: its lunisolar
+// date against the tests' own (the year numbered as getkyureki numbers it:
+// a month whose number is past the Gregorian month's is of the year
+// before), its term against the term list, the month's length.
 TEST_F(CalendarTable, GivesTheLunisolarDateAndTheTermOfEveryDay) {
+    EXPECT_EQ(range, std::make_pair(1873, 2100));
     int wrong = 0;
     for (int y = 1873; y <= 2100; ++y) {
         for (int m = 1; m <= 12; ++m) {
-            const std::size_t base = static_cast<std::size_t>((y * 12 + m - 1873 * 12) * 4);  // tolvik_cal_base
-            const std::int32_t b = decoded.at(base - 4 + 3);
-            ASSERT_EQ(b, element((static_cast<std::size_t>(y) * 12 + m) * 2 + 1)) << y << "-" << m << ": tolvik_cal_b";
-            ASSERT_EQ((b >> 24) - 48, month_length(y, m)) << y << "-" << m;
+            ASSERT_TRUE(months.count({y, m})) << y << "-" << m << " is not in the table";
+            const month& t = months.at({y, m});
+            ASSERT_EQ(t.b[3], month_length(y, m)) << y << "-" << m;
             for (int d = 1; d <= month_length(y, m); ++d) {
-                // tolvik_cal_at, and day 31's second month (decoded counts from index 4).
-                int at = d + decoded.at(base - 4 + 1 + (d >= decoded.at(base - 4)));
-                if (d == 31 && (b & 255) - 48 < 24) at = ((b & 255) - 48) * 31 + 1;
-                const int index = at / 31, day = at % 31;
-                const int month = index % 12 + 1;
-                const bool leap = index / 12 != 0;
-                const int year = y - (month > m);  // getkyureki's numbering
+                const int restart = t.a[2];
+                int index = d < restart ? t.a[1] : t.a[3];
+                int day = d < restart ? t.a[0] + d : d - restart + 1;
+                if (d == 31 && t.b[0] < 24) index = t.b[0], day = 1;
+                const int number = index % 12 + 1;
+                const bool leap = index >= 12;
+                const int year = y - (number > m);
                 const almanac::old_date o = almanac::old_date_of(y, m, d);
-                if ((year != o.year || month != o.month || day != o.day || leap != o.leap) && ++wrong <= 10)
-                    ADD_FAILURE() << y << "-" << m << "-" << d << ": the table gives " << year << " " << month << " " << day
+                if ((year != o.year || number != o.month || day != o.day || leap != o.leap) && ++wrong <= 10)
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": the table gives " << year << " " << number << " " << day
                                   << (leap ? " leap" : "") << ", the almanac " << o.year << " " << o.month << " " << o.day
                                   << (o.leap ? " leap" : "");
-                const int hit1 = d == ((b >> 8) & 255) - 48, hit2 = d == ((b >> 16) & 255) - 48;
-                const int term = 24 - (hit1 | hit2) * (26 - m * 2 - hit2);
-                const int listed = almanac::term_number_on(y, m, d);
-                const int expected = listed < 0 ? 24 : listed;
-                if (term != expected && ++wrong <= 10) ADD_FAILURE() << y << "-" << m << "-" << d << ": term " << term << ", listed " << expected;
+                const int term = d == t.b[1] ? 2 * (m - 1) : d == t.b[2] ? 2 * (m - 1) + 1 : -1;
+                if (term != almanac::term_number_on(y, m, d) && ++wrong <= 10)
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": term " << term << ", listed " << almanac::term_number_on(y, m, d);
             }
         }
     }

@@ -7,8 +7,10 @@
 // calendar is worked out here; each table is put in a form an HSP script
 // reads with one or two array elements.
 //
-// Usage: tolvik-scriptdata > release/tolvikdata.as
-// (a test runs it again and compares with the committed file).
+// Usage: tolvik-scriptdata tools/scriptdata > release/tolvikdata.as
+// (a test runs it again and compares with the committed file). The readers
+// of the tables, hand-written HSP, stand in tools/scriptdata/ and are
+// copied as they stand; this program writes the data and the ranges.
 //
 // The script form's table:
 //
@@ -28,9 +30,10 @@
 // the byte that holds position p's digit lies (r <= p) + (p = 31) bytes
 // above it, so a lookup reads one element. No byte is a quote or a
 // backslash, so each year's 48 bytes stand in a string literal as they are,
-// and no compiler's conversion changes them. The layout is read by the two
-// macros written at the file's top (tolvik_month_of, tolvik_code_at), and by
-// nothing else.
+// and no compiler's conversion changes them. In tolvik.as the layout is
+// read by two macros (tolvik_month_of, tolvik_code_at,
+// tools/scriptdata/rokuyo_reader.as), and by nothing else; the native test
+// (scriptdata_answers_test) reads it from this description.
 //
 // The old-calendar table holds two ints a Gregorian month, "A" and "B",
 // each four bytes of 48 + a value (so no byte is a quote or a backslash):
@@ -41,9 +44,12 @@
 // starts on day 31); the month from day R. B: the month that starts on day
 // 31 when it is the second start, else 24; the days of the month's two solar
 // terms; the month's length. A month's index is its number - 1, plus 12 for
-// a leap month. Its readers are the macros written beside it.
+// a leap month. Its readers are the macros of
+// tools/scriptdata/calendar_reader.as; the native test reads it from this
+// description too.
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -139,39 +145,31 @@ std::string calendar_month(int y, int m) {
     return bytes;
 }
 
-// The script form's table and the macros that read it.
+// The fragments of hand-written HSP the file holds as they stand: the
+// readers of each table, with the comment that gives its layout
+// (tools/scriptdata/), read from the folder main is given.
+std::string fragments_dir;
+
+// The fragment of that name, printed as it stands.
+void print_fragment(const char* name) {
+    const std::string path = fragments_dir + "/" + name;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) throw std::runtime_error("cannot read " + path);
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) std::fwrite(buffer, 1, n, stdout);
+    std::fclose(in);
+}
+
+// The script form's table: its range, its readers (rokuyo_reader.as) and
+// its rows.
 void print_script_table() {
+    std::printf("\n#const tolvik_first_year %d\n#const tolvik_last_year %d\n", first_year, last_year);
+    print_fragment("rokuyo_reader.as");
     std::printf(
-        "\n"
-        ";\ttolvik.as がスクリプトだけで答えるとき (HSP3Dish など) の六曜の表。広範囲版\n"
-        ";\t(tolvik.dll と同じもの) の答えから作った。\n"
-        ";\t1 行が 1 年 (%d～%d年): tolvik_months 年, \"1～12 月の 4 文字ずつ\"。\n"
-        ";\tその月の 4 文字を A B E r とすると、p 日目 (1～31。月にない 29～31 日の\n"
-        ";\t埋め草も) の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安 5 赤口) は、\n"
-        ";\tp < r なら (A + p) \\ 6、r <= p <= 30 なら (B + p) \\ 6、p = 31 なら (E + p) \\ 6\n"
-        ";\t(r が 31 以下なら。r がなければ B は A と同じ)。A、B、E は数字 0～5 (文字\n"
-        ";\tコードは 48 + 数字で、48 は 6 の倍数)、r は番号が日ごとの 1 つずつでなく\n"
-        ";\t改まる日 (旧暦の月の初日など。2～30 日に多くて 1 つ。31 日にもう 1 つあれば\n"
-        ";\tE が変わる) を、文字コード 58 + 日 の文字で書いたもの (\"<\" が 2 日、\"Y\" が\n"
-        ";\t31 日、\"Z\" はないこと)。この形を読むのは下の 2 つのマクロだけ。\n"
-        "#const tolvik_first_year %d\n"
-        "#const tolvik_last_year %d\n"
-        "\n"
-        ";\ttolvik_month_of(年, 月): その月の 4 文字 (年は範囲内、月は 1～12)。表は int の\n"
-        ";\t配列で、1 か月が 1 要素 (A が下位のバイト。HSP の int はどのランタイムでも\n"
-        ";\tリトルエンディアン)。年の 48 文字は要素 年 * 12 + 1 から。\n"
-        "#define ctype tolvik_month_of(%%1, %%2) tolvik_rows((%%1) * 12 + (%%2))\n"
-        ";\ttolvik_code_at(月の 4 文字, 日): 6 で割った余りが、その月の日 (1～31) の六曜の\n"
-        ";\t番号になる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。\n"
-        "#define ctype tolvik_code_at(%%1, %%2) ((((%%1) >> (((((%%1) >> 24) <= (%%2) + 58) + ((%%2) > 30)) * 8)) & 255) + (%%2))\n"
-        ";\ttolvik_code_at の値の上限。\n"
-        "#const tolvik_code_limit 85\n"
-        "#define tolvik_months(%%1, %%2) poke tolvik_rows, (%%1) * 48 + 4, %%2\n"
         "\n"
         ";\ttolvik_rows に表を書き込む (最後の年の次の要素は、文字列の終わりの 0 のため)。\n"
         "#deffunc local tolvik_fill\n"
-        "\tdim tolvik_rows, tolvik_last_year * 12 + 13 + 1\n",
-        first_year, last_year, first_year, last_year);
+        "\tdim tolvik_rows, tolvik_last_year * 12 + 13 + 1\n");
     for (int y = first_year; y <= last_year; ++y) {
         std::string row;
         for (int m = 1; m <= 12; ++m) row += encoded_row(y, m);
@@ -192,49 +190,11 @@ void print_names() {
         rokuyo_hex.c_str());
 }
 
-// The old-calendar table and the macros that read it.
+// The old-calendar table: its range, its readers (calendar_reader.as), its
+// months and the names.
 void print_calendar() {
-    std::printf(
-        ";\t旧暦と二十四節気の表 (tolvik.as の getkyureki、kyureki、sekki が、どちらの形でも\n"
-        ";\t使う)。tools/lunarmonths.py が暦計算から求めた旧暦の月 (各月の初日・月の数・\n"
-        ";\t閏月か) と二十四節気の日から作った。%d～%d年の 1 か月が int 配列 tolvik_cal の\n"
-        ";\t2 要素 A、B で、どちらも 4 バイトがそれぞれ 48 + 値 (下位のバイトから):\n"
-        ";\tA: 1 日の旧暦の日 - 1、1 日の旧暦の月、旧暦の月が改まる日 R (2～31 日。なければ\n"
-        ";\t32)、R からの旧暦の月。B: 31 日にもう一度月が改まるならその月 (なければ 24)、\n"
-        ";\t2 つの節気の日、その月の日数。旧暦の月は 月の数 - 1 で、閏月なら 12 を足す。\n"
-        ";\tこの形を読むのは下のマクロだけ。\n"
-        "#const tolvik_cal_first_year %d\n"
-        "#const tolvik_cal_last_year %d\n"
-        ";\ttolvik_cal_outside(年, 月, 日, 最後の年): 答えない日付なら 1 (日が月の日数を\n"
-        ";\t超えるかは、そのあと tolvik_cal_length で確かめる)。\n"
-        "#define ctype tolvik_cal_outside(%%1, %%2, %%3, %%4) (((%%1) < tolvik_cal_first_year) | ((%%1) > (%%4)) | ((%%2) < 1) | ((%%2) > 12) | ((%%3) < 1) | ((%%3) > 31))\n"
-        ";\ttolvik_cal_b(年, 月): その月の B。\n"
-        "#define ctype tolvik_cal_b(%%1, %%2) tolvik_cal(((%%1) * 12 + (%%2)) * 2 + 1)\n"
-        ";\ttolvik_cal_length(B): その月の日数。tolvik_cal_month31(B): 31 日に始まる 2 つ目の\n"
-        ";\t旧暦の月 (なければ 24)。\n"
-        "#define ctype tolvik_cal_length(%%1) (((%%1) >> 24) - 48)\n"
-        "#define ctype tolvik_cal_month31(%%1) (((%%1) & 255) - 48)\n"
-        ";\ttolvik_cal_decode 配列, 添字, 年, 月: その月の A と B を、配列の添字 (tolvik_cal_base) から\n"
-        ";\t4 要素に読み替える (その月を初めて引くときに一度): R、R より前の日に足す数 (旧暦の月 * 31\n"
-        ";\t+ 1 日の旧暦の日 - 1)、R からの日に足す数 (旧暦の月 * 31 + 1 - R)、B。日に足すと 旧暦の月\n"
-        ";\t* 31 + 旧暦の日 になる。読み替えていない月の R は 0。\n"
-        "#define tolvik_cal_decode(%%1, %%2, %%3, %%4) tolvik_ca = tolvik_cal(((%%3) * 12 + (%%4)) * 2) : "
-        "%%1(%%2) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, "
-        "((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal(((%%3) * 12 + (%%4)) * 2 + 1)\n"
-        ";\ttolvik_cal_decoded 配列: 読み替える前の、すべての月の R が 0 の配列を作る。\n"
-        "#define tolvik_cal_decoded(%%1) dim %%1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4\n"
-        ";\ttolvik_cal_base(年, 月): その月の 4 要素の最初の添字。tolvik_cal_at(配列, 添字, 日):\n"
-        ";\tその日の 旧暦の月 * 31 + 旧暦の日 (31 日は、tolvik_cal_month31 が 24 でなければ、\n"
-        ";\tその月の 1 日)。配列の添字 + 3 がその月の B。\n"
-        "#define ctype tolvik_cal_base(%%1, %%2) (((%%1) * 12 + (%%2) - tolvik_cal_first_year * 12) * 4)\n"
-        "#define ctype tolvik_cal_at(%%1, %%2, %%3) ((%%3) + %%1((%%2) + 1 + ((%%3) >= %%1(%%2))))\n"
-        ";\ttolvik_cal_term(B, 月, 日): その日の節気の番号 (tolvik_term_hex の順、0～23)、\n"
-        ";\t節気の日でなければ 24。\n"
-        "#define ctype tolvik_cal_term(%%1, %%2, %%3) (24 - (((%%3) = ((((%%1) >> 8) & 255) - 48)) | ((%%3) = ((((%%1) >> 16) & 255) - 48))) * (26 - (%%2) * 2 - ((%%3) = ((((%%1) >> 16) & 255) - 48))))\n"
-        ";\ttolvik_cal_fill: tolvik_cal を作って表を書き込む (8 年ずつ。最後の年の次の\n"
-        ";\t要素は、文字列の終わりの 0 のため)。関数を呼ばずに命令を並べるマクロなので、\n"
-        ";\t使う関数の中にだけ置かれる (使わない関数は、表ごとコンパイルされない)。\n",
-        first_year, last_year, first_year, last_year);
+    std::printf("#const tolvik_cal_first_year %d\n#const tolvik_cal_last_year %d\n", first_year, last_year);
+    print_fragment("calendar_reader.as");
     std::string fill = "#define tolvik_cal_fill dim tolvik_cal, (tolvik_cal_last_year * 12 + 13) * 2 + 1";
     for (int from = first_year; from <= last_year; from += 8) {
         std::string bytes;
@@ -261,9 +221,15 @@ void print_calendar() {
 
 }  // namespace
 
-int main() try {
+int main(int argc, char** argv) try {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tolvik-scriptdata FRAGMENTS-DIR > release/tolvikdata.as (FRAGMENTS-DIR: tools/scriptdata)\n");
+        return 2;
+    }
+    fragments_dir = argv[1];
     std::printf(
-        ";\ttolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った。\n"
+        ";\ttolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った (表を\n"
+        ";\t読むマクロは tools/scriptdata/ の .as をそのまま写したもの)。\n"
         ";\t手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の\n"
         ";\t関数のモジュールは tolvik_calendar_part を定義して)。スクリプトをコンパイル\n"
         ";\tするときに読まれ、実行するときには要らない。\n"

@@ -1,0 +1,36 @@
+;	旧暦と二十四節気の表 (tolvik.as の getkyureki、kyureki、sekki が、どちらの形でも
+;	使う)。tools/lunarmonths.py が暦計算から求めた旧暦の月 (各月の初日・月の数・
+;	閏月か) と二十四節気の日から作った。tolvik_cal_first_year～tolvik_cal_last_year 年の
+;	1 か月が int 配列 tolvik_cal の 2 要素 A、B で、どちらも 4 バイトがそれぞれ
+;	48 + 値 (下位のバイトから):
+;	A: 1 日の旧暦の日 - 1、1 日の旧暦の月、旧暦の月が改まる日 R (2～31 日。なければ
+;	32)、R からの旧暦の月。B: 31 日にもう一度月が改まるならその月 (なければ 24)、
+;	2 つの節気の日、その月の日数。旧暦の月は 月の数 - 1 で、閏月なら 12 を足す。
+;	この形を読むのは下のマクロだけ。
+;	tolvik_cal_outside(年, 月, 日, 最後の年): 答えない日付なら 1 (日が月の日数を
+;	超えるかは、そのあと tolvik_cal_length で確かめる)。
+#define ctype tolvik_cal_outside(%1, %2, %3, %4) (((%1) < tolvik_cal_first_year) | ((%1) > (%4)) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
+;	tolvik_cal_b(年, 月): その月の B。
+#define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)
+;	tolvik_cal_length(B): その月の日数。tolvik_cal_month31(B): 31 日に始まる 2 つ目の
+;	旧暦の月 (なければ 24)。
+#define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)
+#define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)
+;	tolvik_cal_decode 配列, 添字, 年, 月: その月の A と B を、配列の添字 (tolvik_cal_base) から
+;	4 要素に読み替える (その月を初めて引くときに一度): R、R より前の日に足す数 (旧暦の月 * 31
+;	+ 1 日の旧暦の日 - 1)、R からの日に足す数 (旧暦の月 * 31 + 1 - R)、B。日に足すと 旧暦の月
+;	* 31 + 旧暦の日 になる。読み替えていない月の R は 0。
+#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : %1(%2) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, ((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal(((%3) * 12 + (%4)) * 2 + 1)
+;	tolvik_cal_decoded 配列: 読み替える前の、すべての月の R が 0 の配列を作る。
+#define tolvik_cal_decoded(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4
+;	tolvik_cal_base(年, 月): その月の 4 要素の最初の添字。tolvik_cal_at(配列, 添字, 日):
+;	その日の 旧暦の月 * 31 + 旧暦の日 (31 日は、tolvik_cal_month31 が 24 でなければ、
+;	その月の 1 日)。配列の添字 + 3 がその月の B。
+#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)
+#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))
+;	tolvik_cal_term(B, 月, 日): その日の節気の番号 (tolvik_term_hex の順、0～23)、
+;	節気の日でなければ 24。
+#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))
+;	tolvik_cal_fill: tolvik_cal を作って表を書き込む (8 年ずつ。最後の年の次の
+;	要素は、文字列の終わりの 0 のため)。関数を呼ばずに命令を並べるマクロなので、
+;	使う関数の中にだけ置かれる (使わない関数は、表ごとコンパイルされない)。
