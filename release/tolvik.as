@@ -349,16 +349,14 @@
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) : return -1
 	}
-	tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
-	;	29 日からと、その月を初めて引くときだけ、長い道を通る。
-	if (tolvik_day > 28) | (tolvik_cx(tolvik_ce) = 0) {
-		if tolvik_cx(tolvik_ce) = 0 : tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
-		tolvik_cb = tolvik_cx(tolvik_ce + 3)
-		if tolvik_day > tolvik_cal_length(tolvik_cb) : return -1
-		tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)	; 旧暦の月 * 31 + 日
-		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_cd = tolvik_cal_month31(tolvik_cb) * 31 + 1
-	} else {
-		tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)
+	;	その日の 旧暦の月 * 31 + 日。その月を初めて引くときだけ (0)、月を読み替える。
+	tolvik_cd = tolvik_cx(tolvik_cal_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_cd <= 0 {
+		if tolvik_cd : return -1			; 月にない日
+		tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
+		tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
+		tolvik_cd = tolvik_cx(tolvik_ce + tolvik_day)
+		if tolvik_cd < 0 : return -1
 	}
 	;	int の配列で、1 次元目が 4 要素より短ければ (2 次元の配列も)、4 要素の配列にする。
 	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 4) : dim tolvik_date, 4
@@ -403,15 +401,15 @@
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) : tolvik_stat = -1 : return ""
 	}
-	tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
-	;	29 日からと、その月を初めて引くときだけ、長い道を通る。
-	if (tolvik_day > 28) | (tolvik_cx(tolvik_ce) = 0) {
-		if tolvik_cx(tolvik_ce) = 0 : tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
-		tolvik_cb = tolvik_cx(tolvik_ce + 3)
-		if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
-		if tolvik_day = 31 : if tolvik_cal_month31(tolvik_cb) < 24 : tolvik_stat = 0 : return tolvik_month_texts(tolvik_cal_month31(tolvik_cb)) + tolvik_day_texts(1)
+	;	getkyureki と同じ。
+	tolvik_cd = tolvik_cx(tolvik_cal_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_cd <= 0 {
+		if tolvik_cd : tolvik_stat = -1 : return ""
+		tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
+		tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
+		tolvik_cd = tolvik_cx(tolvik_ce + tolvik_day)
+		if tolvik_cd < 0 : tolvik_stat = -1 : return ""
 	}
-	tolvik_cd = tolvik_cal_at(tolvik_cx, tolvik_ce, tolvik_day)	; 旧暦の月 * 31 + 日
 	tolvik_stat = 0
 	return tolvik_month_texts(tolvik_cd / 31) + tolvik_day_texts(tolvik_cd \ 31)
 

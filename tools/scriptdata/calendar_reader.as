@@ -12,22 +12,16 @@
 #define ctype tolvik_cal_outside(%1, %2, %3, %4) (((%1) < tolvik_cal_first_year) | ((%1) > (%4)) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
 ;	tolvik_cal_b(年, 月): その月の B。
 #define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)
-;	tolvik_cal_length(B): その月の日数。tolvik_cal_month31(B): 31 日に始まる 2 つ目の
-;	旧暦の月 (なければ 24)。
+;	tolvik_cal_length(B): その月の日数。
 #define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)
-#define ctype tolvik_cal_month31(%1) (((%1) & 255) - 48)
-;	tolvik_cal_decode 配列, 添字, 年, 月: その月の A と B を、配列の添字 (tolvik_cal_base) から
-;	4 要素に読み替える (その月を初めて引くときに一度): R、R より前の日に足す数 (旧暦の月 * 31
-;	+ 1 日の旧暦の日 - 1)、R からの日に足す数 (旧暦の月 * 31 + 1 - R)、B。日に足すと 旧暦の月
-;	* 31 + 旧暦の日 になる。読み替えていない月の R は 0。
-#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : %1(%2) = ((tolvik_ca >> 16) & 255) - 48, (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48, ((tolvik_ca >> 24) - 48) * 31 + 49 - ((tolvik_ca >> 16) & 255), tolvik_cal(((%3) * 12 + (%4)) * 2 + 1)
-;	tolvik_cal_decoded 配列: 読み替える前の、すべての月の R が 0 の配列を作る。
-#define tolvik_cal_decoded(%1) dim %1, (tolvik_cal_last_year - tolvik_cal_first_year + 1) * 48 + 4
-;	tolvik_cal_base(年, 月): その月の 4 要素の最初の添字。tolvik_cal_at(配列, 添字, 日):
-;	その日の 旧暦の月 * 31 + 旧暦の日 (31 日は、tolvik_cal_month31 が 24 でなければ、
-;	その月の 1 日)。配列の添字 + 3 がその月の B。
-#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 4)
-#define ctype tolvik_cal_at(%1, %2, %3) ((%3) + %1((%2) + 1 + ((%3) >= %1(%2))))
+;	tolvik_cal_decode 配列, 添字, 年, 月: その月の A と B から、その月の日 d (1～31) ごとに
+;	旧暦の月 * 31 + 旧暦の日 (1 以上) を、配列の 添字 + d の要素に書く。月にない日には -1。
+;	その月を初めて引くときに一度。31 日は、B の 31 日の月が 24 でなければ、その月の 1 日。
+#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : tolvik_cb = tolvik_cal(((%3) * 12 + (%4)) * 2 + 1) : tolvik_cr = ((tolvik_ca >> 16) & 255) - 48 : tolvik_cs = (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48 : tolvik_ct = ((tolvik_ca >> 24) - 48) * 31 + 1 - tolvik_cr : tolvik_cl = (tolvik_cb >> 24) - 48 : tolvik_cn = (tolvik_cb & 255) - 48 : repeat 31, 1 : %1((%2) + cnt) = (cnt <= tolvik_cl) * ((cnt < tolvik_cr) * (tolvik_cs + cnt) + (cnt >= tolvik_cr) * ((cnt < 31) | (tolvik_cn >= 24)) * (tolvik_ct + cnt) + (cnt = 31) * (tolvik_cn < 24) * (tolvik_cn * 31 + 1)) - (cnt > tolvik_cl) : loop
+;	tolvik_cal_decoded 配列: まだどの月も読み替えていない配列 (どの要素も 0) を作る。
+#define tolvik_cal_decoded(%1) dim %1, ((tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 + 1) * 32
+;	tolvik_cal_base(年, 月): その月の添字 (日 d の値は、読み替えた配列の 添字 + d の要素)。
+#define ctype tolvik_cal_base(%1, %2) (((%1) * 12 + (%2) - tolvik_cal_first_year * 12) * 32)
 ;	tolvik_cal_term(B, 月, 日): その日の節気の番号 (tolvik_term_hex の順、0～23)、
 ;	節気の日でなければ 24。
 #define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = ((((%1) >> 8) & 255) - 48)) | ((%3) = ((((%1) >> 16) & 255) - 48))) * (26 - (%2) * 2 - ((%3) = ((((%1) >> 16) & 255) - 48))))
