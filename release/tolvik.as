@@ -447,4 +447,217 @@
 
 #global
 
+;	---- 日の関数: 曜日、元号、休日、旧暦から新暦 (どちらの形でも、tolvikdata.as から) ----
+;	旧暦の関数と同じく関数ごとにモジュールが 1 つで、tolvik_days_part を定義して
+;	tolvikdata.as をインクルードする (表とマクロはそこにある)。使わない関数は、表ごと
+;	.ax に入らない。
+
+#module tolvik_youbi
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	youbi(年, 月, 日): その日の曜日 (0 日曜 1 月曜 2 火曜 3 水曜 4 木曜 5 金曜 6 土曜)。
+;	1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も同じ値になる。
+#defcfunc youbi int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) : return -1
+	if tolvik_day > tolvik_month_length(tolvik_year, tolvik_month) : return -1
+	return tolvik_weekday(tolvik_year, tolvik_month, tolvik_day)
+
+#global
+
+#module tolvik_wareki
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_wareki_last : sdim tolvik_era : sdim tolvik_gan : sdim tolvik_nen
+	return
+
+;	wareki(年, 月, 日): その日の元号と年を、暦に書くとおりに ("令和8年"、元号の最初の年は
+;	"令和元年"。数字は半角)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で
+;	stat = -1 (答えれば 0)。元号ごとのすべての年の名前を最初の呼び出しで作る
+;	(tolvik_years(元号の番号 * 100 + 年))。
+#defcfunc wareki int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) {
+		if tolvik_wareki_last = 0 {
+			tolvik_maketext tolvik_gan, tolvik_gan_hex, 0, 1
+			tolvik_maketext tolvik_nen, tolvik_nen_hex, 0, 1
+			tolvik_lasts = tolvik_era_last_years
+			sdim tolvik_years, 24, (tolvik_era_count + 1) * 100
+			repeat tolvik_era_count
+				tolvik_maketext tolvik_era, tolvik_era_hex, cnt * 2, 2
+				tolvik_e = (cnt + 1) * 100
+				tolvik_years(tolvik_e + 1) = tolvik_era + tolvik_gan + tolvik_nen
+				repeat tolvik_lasts(cnt) - 1, 2
+					tolvik_years(tolvik_e + cnt) = tolvik_era + cnt + tolvik_nen
+				loop
+			loop
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_wareki_last = tolvik_days_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) : tolvik_stat = -1 : return ""
+	}
+	if tolvik_day > tolvik_month_length(tolvik_year, tolvik_month) : tolvik_stat = -1 : return ""
+	tolvik_key = tolvik_year * 10000 + tolvik_month * 100 + tolvik_day
+	tolvik_stat = 0
+	return tolvik_years(tolvik_era_number(tolvik_year, tolvik_key) * 100 + tolvik_era_year(tolvik_year, tolvik_key))
+
+#global
+
+#module tolvik_getwareki
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	getwareki 配列, 年, 月, 日: その日の元号と年を int の配列に入れ、stat = 0: (0) 元号
+;	(1 明治 2 大正 3 昭和 4 平成 5 令和)、(1) その元号の年 (元年は 1)。2 要素以上の int の
+;	配列はそのままで (0 と 1 だけ書く)、そのほかは dim 配列, 2 にしてから入れる。
+;	1873年1月1日～2100年12月31日の本当にある日付のほかは、配列はそのままで stat = -1。
+#deffunc getwareki array tolvik_era, int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) : return -1
+	if tolvik_day > tolvik_month_length(tolvik_year, tolvik_month) : return -1
+	tolvik_key = tolvik_year * 10000 + tolvik_month * 100 + tolvik_day
+	if (vartype(tolvik_era) ! 4) | (length(tolvik_era) < 2) : dim tolvik_era, 2
+	tolvik_era(0) = tolvik_era_number(tolvik_year, tolvik_key), tolvik_era_year(tolvik_year, tolvik_key)
+	return 0
+
+#global
+
+#module tolvik_shukujitsu
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_shukujitsu_last : sdim tolvik_he
+	return
+
+;	shukujitsu(年, 月, 日): その日が休日 (国民の祝日、振替休日、国民の休日、その年だけの
+;	休日) ならその名前、ほかの日は "" で、stat = 0。1948年7月20日 (祝日の法律の日) より前、
+;	2100年12月31日より後、ない日付 (2月30日、13 月など) は "" で stat = -1。
+;	休日の表 tolvik_hy (1 年が文字列 1 つ) を、年を初めて引くときに日ごとの数に読み替える
+;	(tolvik_hx、tolvik_hol_base(年, 月) + 日): 0 はまだ読み替えていない、-1 は答えない日、
+;	1 は休日でない日、2 から上は名前 tolvik_hnames の番号。
+#defcfunc shukujitsu int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_hol_first_year, tolvik_shukujitsu_last) {
+		if tolvik_shukujitsu_last = 0 {
+			tolvik_hol_fill
+			tolvik_hol_names
+			dim tolvik_hx, ((tolvik_hol_last_year - tolvik_hol_first_year + 1) * 12 + 1) * 32
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_shukujitsu_last = tolvik_hol_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_hol_first_year, tolvik_shukujitsu_last) : tolvik_stat = -1 : return ""
+	}
+	tolvik_hd = tolvik_hx(tolvik_hol_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_hd <= 0 {
+		if tolvik_hd : tolvik_stat = -1 : return ""
+		tolvik_hol_decode tolvik_year
+		tolvik_hd = tolvik_hx(tolvik_hol_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_hd < 0 : tolvik_stat = -1 : return ""
+	}
+	tolvik_stat = 0
+	return tolvik_hnames(tolvik_hd)
+
+;	tolvik_hol_decode 年: その年の日をみな tolvik_hx に読み替える: 月にない日と祝日の法律の
+;	日より前の日は -1、休日でない日は 1、休日は 2 + 名前の番号。
+#deffunc local tolvik_hol_decode int tolvik_y
+	repeat 12, 1
+		tolvik_hb = tolvik_hol_base(tolvik_y, cnt)
+		tolvik_hl = tolvik_month_length(tolvik_y, cnt)
+		tolvik_hk = tolvik_y * 10000 + cnt * 100
+		repeat 31, 1
+			tolvik_hx(tolvik_hb + cnt) = 1 - 2 * ((cnt > tolvik_hl) | (tolvik_hk + cnt < tolvik_hol_from))
+		loop
+	loop
+	tolvik_he = tolvik_hy(tolvik_y - tolvik_hol_first_year)
+	repeat strlen(tolvik_he) / 3
+		tolvik_hx(tolvik_hol_base(tolvik_y, peek(tolvik_he, cnt * 3) - 48) + peek(tolvik_he, cnt * 3 + 1) - 48) = peek(tolvik_he, cnt * 3 + 2) - 46
+	loop
+	return
+
+#global
+
+#module tolvik_getshinreki
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_getshinreki_last
+	return
+
+;	getshinreki 配列, 旧暦の年, 月, 日, 閏月: 旧暦の日付 (年は getkyureki の (0) と同じく、
+;	その年の 1 月が始まる西暦の年で数える。閏月なら 1、でなければ 0) の新暦の日付を int の
+;	配列に入れ、stat = 0: (0) 年、(1) 月、(2) 日。3 要素以上の int の配列はそのままで (0～2
+;	だけ書く)、そのほかは dim 配列, 3 にしてから入れる。ない日付 (閏月のない月の閏月、29 日
+;	までの月の 30 日など)、1873年1月1日～2100年12月31日の外、閏月が 0 でも 1 でもないときは、
+;	配列はそのままで stat = -1。旧暦の月を初めて引くときに、その月の日ごとの新暦の日付を
+;	tolvik_sx (tolvik_shin_base(年, 月, 閏月) + 日) に読み替える: 年 * 10000 + 月 * 100 + 日、
+;	ない日は -1、まだ読み替えていない日は 0。
+#deffunc getshinreki array tolvik_date, int tolvik_ly, int tolvik_lm, int tolvik_ld, int tolvik_leap
+	if (tolvik_ly < tolvik_shin_first_year) | (tolvik_ly > tolvik_getshinreki_last) | (tolvik_lm < 1) | (tolvik_lm > 12) | (tolvik_ld < 1) | (tolvik_ld > 30) | (tolvik_leap < 0) | (tolvik_leap > 1) {
+		if tolvik_getshinreki_last = 0 {
+			tolvik_shin_fill
+			dim tolvik_sx, (tolvik_shin_last_year - tolvik_shin_first_year + 1) * 24 * 32
+			tolvik_getshinreki_last = tolvik_shin_last_year
+		}
+		if (tolvik_ly < tolvik_shin_first_year) | (tolvik_ly > tolvik_getshinreki_last) | (tolvik_lm < 1) | (tolvik_lm > 12) | (tolvik_ld < 1) | (tolvik_ld > 30) | (tolvik_leap < 0) | (tolvik_leap > 1) : return -1
+	}
+	tolvik_sd = tolvik_sx(tolvik_shin_base(tolvik_ly, tolvik_lm, tolvik_leap) + tolvik_ld)
+	if tolvik_sd <= 0 {
+		if tolvik_sd : return -1
+		tolvik_shin_decode tolvik_ly, tolvik_lm, tolvik_leap
+		tolvik_sd = tolvik_sx(tolvik_shin_base(tolvik_ly, tolvik_lm, tolvik_leap) + tolvik_ld)
+		if tolvik_sd < 0 : return -1
+	}
+	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
+	tolvik_date(0) = tolvik_sd / 10000, tolvik_sd / 100 \ 100, tolvik_sd \ 100
+	return 0
+
+;	tolvik_shin_decode 旧暦の年, 月, 閏月: その月の 30 日を tolvik_sx に読み替える。
+;	tolvik_sb の年の 9 バイト (tolvikdata.as に形) から、その月の 1 日の日 (1872年12月1日から)
+;	と長さを求め、1 日の新暦の日付から 1 日ずつ進める。
+#deffunc local tolvik_shin_decode int tolvik_y, int tolvik_m, int tolvik_l
+	tolvik_sp = (tolvik_y - tolvik_shin_first_year) * 9
+	tolvik_sn = 0
+	repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop
+	tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48		; 閏月の数 (なければ 0)
+	tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48		; 表にある最初の月の順
+	tolvik_sm = 0
+	repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
+	;	その月の順 (0 から。閏月の後の月は 1 つ後) と、その月があるか。
+	tolvik_sk = tolvik_m - 1 + (tolvik_sl > 0) * ((tolvik_m > tolvik_sl) | ((tolvik_m = tolvik_sl) & tolvik_l))
+	tolvik_ok = ((tolvik_l = 0) | (tolvik_sl = tolvik_m)) & (tolvik_sk >= tolvik_sf)
+	if tolvik_ok {
+		repeat tolvik_sk - tolvik_sf, tolvik_sf : tolvik_sn += 29 + ((tolvik_sm >> cnt) & 1) : loop
+	}
+	tolvik_slen = 29 + ((tolvik_sm >> tolvik_sk) & 1)
+	;	1 日の新暦の日付 (紀元 0 年 3 月 1 日からの日数から。Howard Hinnant の civil_from_days)。
+	tolvik_z = tolvik_sn + tolvik_shin_epoch
+	tolvik_doe = tolvik_z \ 146097
+	tolvik_yoe = (tolvik_doe - tolvik_doe / 1460 + tolvik_doe / 36524 - tolvik_doe / 146096) / 365
+	tolvik_doy = tolvik_doe - (365 * tolvik_yoe + tolvik_yoe / 4 - tolvik_yoe / 100)
+	tolvik_mp = (5 * tolvik_doy + 2) / 153
+	tolvik_gd = tolvik_doy - (153 * tolvik_mp + 2) / 5 + 1
+	tolvik_gm = tolvik_mp + 3 - 12 * (tolvik_mp >= 10)
+	tolvik_gy = tolvik_yoe + tolvik_z / 146097 * 400 + (tolvik_gm <= 2)
+	tolvik_sbase = tolvik_shin_base(tolvik_y, tolvik_m, tolvik_l)
+	repeat 30, 1
+		if tolvik_ok & (cnt <= tolvik_slen) & (tolvik_sn >= tolvik_shin_first_day) & (tolvik_sn <= tolvik_shin_last_day) {
+			tolvik_sx(tolvik_sbase + cnt) = tolvik_gy * 10000 + tolvik_gm * 100 + tolvik_gd
+		} else {
+			tolvik_sx(tolvik_sbase + cnt) = -1
+		}
+		tolvik_sn++
+		tolvik_gd++
+		if tolvik_gd > tolvik_month_length(tolvik_gy, tolvik_gm) {
+			tolvik_gd = 1 : tolvik_gm++
+			if tolvik_gm > 12 : tolvik_gm = 1 : tolvik_gy++
+		}
+	loop
+	return
+
+#global
+
 #endif

@@ -13,6 +13,23 @@ inline int days_from_civil(int y, int m, int d) {
     return era * 146097 + doe - 719468;
 }
 
+// The Gregorian date {y, m, d} z days after 1970-01-01 (Hinnant's
+// civil_from_days), any z: the inverse of days_from_civil.
+struct civil_date {
+    int y, m, d;
+};
+inline civil_date civil_from_days(int z) {
+    z += 719468;
+    const int era = (z >= 0 ? z : z - 146096) / 146097;
+    const int doe = z - era * 146097;
+    const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int mp = (5 * doy + 2) / 153;
+    const int d = doy - (153 * mp + 2) / 5 + 1;
+    const int m = mp < 10 ? mp + 3 : mp - 9;
+    return {yoe + era * 400 + (m <= 2), m, d};
+}
+
 // The weekday of the day z days after 1970-01-01 (Hinnant's
 // weekday_from_days): 0 Sunday to 6 Saturday, for any z, before 1970 too.
 inline int weekday_from_days(int z) { return z >= -4 ? (z + 4) % 7 : (z + 5) % 7 + 6; }

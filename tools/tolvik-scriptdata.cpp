@@ -48,6 +48,7 @@
 // tools/scriptdata/calendar_reader.as; the native test reads it from this
 // description too.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -55,6 +56,8 @@
 
 #include "civil.h"
 #include "convert.h"
+#include "eras.h"
+#include "holidays.h"
 #include "oldcalendar.h"
 #include "tolvikget.h"
 
@@ -219,6 +222,172 @@ void print_calendar() {
         term_hex.c_str(), hex_of("閏").c_str(), hex_of("月").c_str(), hex_of("日").c_str());
 }
 
+// A value as n digits of base 32, the most significant first, each the
+// byte 48 + the digit ('0' to 'O': no quote, no backslash).
+std::string base32(int value, int n) {
+    std::string digits(static_cast<std::size_t>(n), '0');
+    for (int i = n - 1; i >= 0; --i, value /= 32) digits[static_cast<std::size_t>(i)] = static_cast<char>(48 + value % 32);
+    if (value != 0) fail("does not fit its digits", 0, 0, 0);
+    return digits;
+}
+
+// The names of the days off, each once, in the order the law first gives
+// them: the holidays, the one-day ones, then 振替休日 and 国民の休日.
+std::vector<std::string_view> holiday_names() {
+    std::vector<std::string_view> names;
+    auto add = [&names](std::string_view name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    };
+    for (const holiday_law::holiday& h : holiday_law::holidays) add(h.name);
+    for (const holiday_law::one_day& o : holiday_law::one_days) add(o.name);
+    add(holiday_law::substitute_name);
+    add(holiday_law::between_name);
+    return names;
+}
+
+// The days-off table: a string a year (1948 to 2100), three bytes a day
+// off in order of date, each 48 + a value: the month, the day, the name's
+// number (tolvik_hol_names's order).
+void print_holidays() {
+    const std::vector<std::string_view> names = holiday_names();
+    std::string hex;
+    std::string make = "#define tolvik_hol_names sdim tolvik_hnames, 64, " + std::to_string(names.size() + 2);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string h = hex_of(names[i]);
+        make += " : tolvik_maketext tolvik_hnames(" + std::to_string(i + 2) + "), tolvik_hol_hex, " + std::to_string(at) + ", " +
+                std::to_string(h.size() / 8);
+        at += h.size() / 8;
+        hex += h;
+    }
+    std::printf(
+        ";\t休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の\n"
+        ";\t決まりと二十四節気の表から tools/holidays.h が求めた、%d～%d年の毎年の休日。\n"
+        ";\t1 年が文字列 1 つ (tolvik_hy の要素 年 - %d) で、休日 1 日が 3 バイト (日付の順): 月、日、\n"
+        ";\t名前の番号 (tolvik_hol_names の順。0 から)、どれも 48 + 値。\n"
+        "#const tolvik_hol_first_year %d\n"
+        "#const tolvik_hol_last_year %d\n"
+        "#const tolvik_hol_from %d\n"
+        ";\t名前 (1 文字が 16 進 8 桁)。tolvik_hol_names: tolvik_hnames(2 + 番号) に名前を作る。\n"
+        "#define tolvik_hol_hex \"%s\"\n%s\n",
+        holidays::first, holidays::last, holidays::first, holidays::first, holidays::last, holiday_law::in_force_from,
+        hex.c_str(), make.c_str());
+    std::string fill = "#define tolvik_hol_fill sdim tolvik_hy, 80, " + std::to_string(holidays::last - holidays::first + 1);
+    for (int from = holidays::first; from <= holidays::last; from += 8) {
+        std::string line = "#define tolvik_hol_" + std::to_string(from) + " tolvik_hy(" + std::to_string(from - holidays::first) + ") = ";
+        for (int y = from; y < from + 8 && y <= holidays::last; ++y) {
+            std::string bytes;
+            for (const holidays::day_off& h : holidays::of_year(y)) {
+                const auto n = std::find(names.begin(), names.end(), h.name) - names.begin();
+                bytes += {static_cast<char>(48 + h.m), static_cast<char>(48 + h.d), static_cast<char>(48 + n)};
+            }
+            if (bytes.size() >= 80) fail("has too many days off", y, 0, 0);
+            line += (y == from ? "\"" : ", \"") + bytes + "\"";
+        }
+        std::printf("%s\n", line.c_str());
+        fill += " : tolvik_hol_" + std::to_string(from);
+    }
+    std::printf("%s\n", fill.c_str());
+}
+
+// The eras: the boundaries as expressions of a date's key (YYYYMMDD), and
+// the names.
+void print_eras() {
+    std::string number = "1", year_one = std::to_string(eras::all[0].year_one), hex;
+    for (std::size_t e = 1; e < std::size(eras::all); ++e) {
+        const std::string from = "((%2) >= " + std::to_string(eras::all[e].first_day) + ")";
+        number += " + " + from;
+        year_one += " + " + from + " * " + std::to_string(eras::all[e].year_one - eras::all[e - 1].year_one);
+    }
+    for (const eras::era& e : eras::all) hex += hex_of(e.name);
+    std::printf(
+        ";\t元号: src/eras.h から。tolvik_era_number(年, キー) はその日の元号の番号 (1 明治 2 大正\n"
+        ";\t3 昭和 4 平成 5 令和)、tolvik_era_year(年, キー) はその元号の年 (キーは 年 * 10000 + 月\n"
+        ";\t* 100 + 日)。tolvik_era_hex は元号の名前 (1 つ 2 文字)、tolvik_era_last_years は\n"
+        ";\t元号ごとの最後の年 (%d年まで)。\n"
+        "#define ctype tolvik_era_number(%%1, %%2) (%s)\n"
+        "#define ctype tolvik_era_year(%%1, %%2) ((%%1) + 1 - (%s))\n"
+        "#const tolvik_era_count %zu\n"
+        "#define tolvik_era_hex \"%s\"\n",
+        oldcalendar::last, number.c_str(), year_one.c_str(), std::size(eras::all), hex.c_str());
+    std::string last_years = "#define tolvik_era_last_years ";
+    for (std::size_t e = 0; e < std::size(eras::all); ++e) {
+        const int last = e + 1 < std::size(eras::all) ? eras::all[e + 1].first_day / 10000 : oldcalendar::last;
+        last_years += (e ? ", " : "") + std::to_string(last - eras::all[e].year_one + 1);
+    }
+    std::printf("%s\n#define tolvik_gan_hex \"%s\"\n#define tolvik_nen_hex \"%s\"\n", last_years.c_str(), hex_of("元").c_str(),
+                hex_of("年").c_str());
+}
+
+// The old calendar back to the new: nine bytes a lunisolar year, 1872 (whose
+// twelfth month holds 1873-01-01) to 2100, each 48 + a value: the day of its
+// first month that is covered, counted from 1872-12-01, in four digits of
+// base 32; the number of its leap month (0: none); that first month's place
+// among its months (0 to 12; 0 but in 1872); in three digits of base 32 a
+// mask whose bit k is set where its k-th month (from 0, the leap month in
+// its place) has 30 days.
+void print_new_from_old() {
+    const int epoch = days_from_civil(1872, 12, 1);
+    struct month {
+        int year, number;
+        bool leap;
+        int start, length;
+    };
+    std::vector<month> months;
+    const int first_day = days_from_civil(oldcalendar::first, 1, 1);
+    const std::vector<oldcalendar::lunisolar_date>& dates = oldcalendar::all_dates();
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        const oldcalendar::lunisolar_date& o = dates[i];
+        if (i == 0 || o.day == 1) months.push_back({o.year, o.month, o.leap, first_day + static_cast<int>(i) - (o.day - 1), 30});
+        else months.back().length = o.day;
+    }
+    std::printf(
+        ";\t旧暦から新暦へ (getshinreki): 旧暦の年 (1872～%d) ごとに 9 バイト、どれも 48 + 値:\n"
+        ";\tその年の月で表にある最初の月の 1 日 (1872年12月1日から数えた日。32 進 4 桁)、閏月の\n"
+        ";\t数 (なければ 0)、その最初の月が年の何番目の月か (0～12。1872年のほかは 0)、k 番目\n"
+        ";\t(0 から。閏月もその順に) の月が 30 日ならビット k が立つ数 (32 進 3 桁)。\n"
+        "#const tolvik_shin_first_year 1872\n"
+        "#const tolvik_shin_last_year %d\n"
+        ";\t1872年12月1日の、紀元 0 年 3 月 1 日からの日数。表の最初と最後の日 (1872年12月1日から)。\n"
+        "#const tolvik_shin_epoch %d\n"
+        "#const tolvik_shin_first_day %d\n"
+        "#const tolvik_shin_last_day %d\n",
+        oldcalendar::last, oldcalendar::last, epoch + 719468, first_day - epoch,
+        days_from_civil(oldcalendar::last, 12, 31) - epoch);
+    std::string bytes;
+    for (int y = 1872; y <= oldcalendar::last; ++y) {
+        int leap = 0, first = -1, mask = 0, start = 0, k = 0;
+        bool seen_start = false;
+        for (const month& mo : months) {
+            if (mo.year != y) continue;
+            // The place of this month among its year's: its number - 1, one
+            // more after the leap month.
+            k = mo.number - 1 + (leap != 0 && (mo.number > leap || mo.leap));
+            if (mo.leap) leap = mo.number, k = mo.number;
+            if (!seen_start) first = k, start = mo.start - epoch, seen_start = true;
+            if (mo.length == 30) mask |= 1 << k;
+        }
+        if (!seen_start) fail("has no lunisolar month", y, 0, 0);
+        bytes += base32(start, 4) + static_cast<char>(48 + leap) + static_cast<char>(48 + first) + base32(mask, 3);
+    }
+    std::string fill = "#define tolvik_shin_fill sdim tolvik_sb, " + std::to_string(bytes.size() + 1);
+    for (std::size_t at = 0, part = 0; at < bytes.size(); at += 9 * 32, ++part) {
+        std::printf("#define tolvik_shin_%zu poke tolvik_sb, %zu, \"%s\"\n", part, at, bytes.substr(at, 9 * 32).c_str());
+        fill += " : tolvik_shin_" + std::to_string(part);
+    }
+    std::printf("%s\n", fill.c_str());
+}
+
+// The part of the functions of a day (shukujitsu, wareki, getwareki,
+// youbi, getshinreki): the range, its readers (days_reader.as) and data.
+void print_days() {
+    std::printf("#const tolvik_days_first_year %d\n#const tolvik_days_last_year %d\n", oldcalendar::first, oldcalendar::last);
+    print_fragment("days_reader.as");
+    print_holidays();
+    print_eras();
+    print_new_from_old();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -231,15 +400,18 @@ int main(int argc, char** argv) try {
         ";\ttolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った (表を\n"
         ";\t読むマクロは tools/scriptdata/ の .as をそのまま写したもの)。\n"
         ";\t手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の\n"
-        ";\t関数のモジュールは tolvik_calendar_part を定義して)。スクリプトをコンパイル\n"
+        ";\t関数のモジュールは tolvik_calendar_part を、日の関数のモジュールは tolvik_days_part\n"
+        ";\tを定義して)。スクリプトをコンパイル\n"
         ";\tするときに読まれ、実行するときには要らない。\n"
         "#ifdef tolvik_calendar_part\n");
     print_calendar();
+    std::printf("#else\n#ifdef tolvik_days_part\n");
+    print_days();
     std::printf("#else\n");
     print_names();
     std::printf("#ifdef tolvik_script\n");
     print_script_table();
-    std::printf("#endif\n#endif\n");
+    std::printf("#endif\n#endif\n#endif\n");
     return 0;
 } catch (const std::exception& e) {
     std::fprintf(stderr, "tolvik-scriptdata: %s\n", e.what());

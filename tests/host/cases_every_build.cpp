@@ -80,7 +80,8 @@ TEST(Host, GivesVariablesTheNameOrLeavesThemAsTheyWere) {
 const char* const script_names[] = {"prepare", "addname", "answer", "name", "names", "text", "year", "month", "day",
                                      "rec", "record", "ready", "utf8", "utf16", "key", "last", "c1", "c2", "_getroku",
                                      "call", "y", "m", "d", "s", "result", "date", "leap", "term", "terms", "code",
-                                     "codes", "hex", "texts", "cal", "v", "start", "fill", "vars", "c"};
+                                     "codes", "hex", "texts", "cal", "v", "start", "fill", "vars", "c", "era", "eras",
+                                     "weekday", "holiday", "holidays", "years", "nen", "ok", "e", "z", "base"};
 
 // The ways a script gives a name a meaning of its own, each as the lines
 // that plant every name of script_names before and after the include.
@@ -115,7 +116,9 @@ std::vector<planting> plantings() {
 // the range (out of range), and the calendar functions for the six days:
 // "answers MARKS" (two marks a date, as in positions.hsp), "calendar" and
 // for each day " C,K,S,M.D" (rokuyocode, kyureki(), sekki() and getkyureki's
-// month and day), then its variables, if it set any, as "variables TEXT".
+// month and day), the day functions for the same days as "days" and for each
+// " W,E,H,N.Y,M.D" (youbi, wareki(), shukujitsu(), getwareki's era and year,
+// getshinreki's month and day of lunisolar 1999-11-25 on), then its variables, if it set any, as "variables TEXT".
 std::string names_script(const planting& p) {
     std::string check_variables = "\tt_vars = \"\"\n";
     for (const char* name : script_names) check_variables += std::string("\tt_vars += ") + name + "\n";
@@ -141,7 +144,15 @@ std::string names_script(const planting& p) {
            "\t\tgetkyureki t_v, 2000, 1, cnt + 1\n"
            "\t\tt_calendar += \",\" + t_v(1) + \".\" + t_v(2)\n"
            "\tloop\n"
-           "\tmes t_calendar\n" +
+           "\tmes t_calendar\n"
+           "\tt_days = \"days\"\n"
+           "\tdim t_w, 2 : dim t_n, 3\n"
+           "\trepeat 6\n"
+           "\t\tgetwareki t_w, 2000, 1, cnt + 1\n"
+           "\t\tgetshinreki t_n, 1999, 11, 25 + cnt, 0\n"
+           "\t\tt_days += \" \" + youbi(2000, 1, cnt + 1) + \",\" + wareki(2000, 1, cnt + 1) + \",\" + shukujitsu(2000, 1, cnt + 1) + \",\" + t_w(0) + \".\" + t_w(1) + \",\" + t_n(1) + \".\" + t_n(2)\n"
+           "\tloop\n"
+           "\tmes t_days\n" +
            (has_variables ? check_variables + "\tmes \"variables \" + t_vars\n" : std::string()) +
            "\tend 0\n"
            "#module t_marks\n"
@@ -155,7 +166,8 @@ std::string names_script(const planting& p) {
 }
 
 // A script may use any name but getroku, rokuyo, rokuyocode, getkyureki,
-// kyureki, sekki and those that begin with tolvik for its own commands,
+// kyureki, sekki, shukujitsu, wareki, getwareki, youbi, getshinreki and
+// those that begin with tolvik for its own commands,
 // functions, macros, variables and labels,
 // before or after the include: tolvik.as still compiles, answers right,
 // calls and jumps to nothing of the script's and leaves its variables be.
@@ -171,6 +183,12 @@ TEST(Host, TakesNoNameFromTheScript) {
                     std::to_string(o.day);
     }
     ASSERT_EQ(almanac::term_on(2000, 1, 6), "小寒");
+    // 2000-01-01 is a Saturday, 元日, 平成12年; lunisolar 1999-11-25 is 2000-01-01.
+    const almanac::old_date first = almanac::old_date_of(2000, 1, 1);
+    ASSERT_EQ(std::vector<int>({first.year, first.month, first.day}), std::vector<int>({1999, 11, 25}));
+    std::string days = "days";
+    for (int d = 1; d <= 6; ++d)
+        days += " " + std::to_string((5 + d) % 7) + ",平成12年," + (d == 1 ? "元日" : "") + ",4.12,1." + std::to_string(d);
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {
@@ -178,7 +196,7 @@ TEST(Host, TakesNoNameFromTheScript) {
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
-            std::vector<std::string> lines = {expected, calendar};
+            std::vector<std::string> lines = {expected, calendar, days};
             if (p.before.find(" = \"mine\"") != std::string::npos) lines.push_back("variables " + mine);
             EXPECT_EQ(lines_of(output_in_utf8(setups[i], r)), lines) << p.what << ", " << setups[i].name;
         }
@@ -195,8 +213,9 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
-            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef"};
-        static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki"};
+            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen"};
+        static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
+                                                  "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;
