@@ -1,4 +1,4 @@
-// The calendar functions of tolvik.as (rokuyocode, getkyureki, kyureki,
+// The calendar and day functions of tolvik.as (rokuyocode, getkyureki, kyureki,
 // sekki) in every setup of the wide build's runs, both forms: every day from
 // 1873 to 2100 against the tests' own lunisolar dates (almanac.h, the wide
 // almanac) and their own reading of the term list, the edges (out of range,
@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <sstream>
 #include <string>
+#include <tuple>
 #include <string_view>
 #include <vector>
 
 #include "almanac.h"
 #include "cases.h"
 #include "civil.h"
+#include "days_expected.h"
 #include "scripts.h"
 #include "samples.h"
 #include "setups.h"
@@ -125,6 +129,97 @@ TEST(Calendar, AnswersTheEdgesAndKeepsTheArrayOutOfRange) {
     ASSERT_EQ(almanac::term_on(2026, 12, 22), "冬至");
     ASSERT_EQ(almanac::term_on(2021, 2, 3), "立春");
     const std::vector<run_result> results = run_everywhere(script("calendar_edges.hsp"), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), expected) << setups[i].name;
+    }
+}
+
+// tests/hsp/days.hsp: every day of every year of the range; the days users'
+// reports name among them, by name.
+TEST(Days, AnswersEveryDayFrom1873To2100InEverySetup) {
+    std::map<int, std::map<int, std::string>> off;  // year -> the tests' own days off
+    for (int y = 1948; y <= 2100; ++y) off[y] = expected::days_off(y);
+    auto entry = [&off](int y, int m, int d) {
+        const expected::era e = expected::era_of(y, m, d);
+        const int k = expected::key(y, m, d);
+        const auto at = off.count(y) ? off[y].find(k) : off[1948].end();
+        const std::string name = k < 19480720 ? "-" : at == off[y].end() ? "" : at->second;
+        return std::to_string(expected::weekday(y, m, d)) + "," + expected::era_text(y, m, d) + "," + std::to_string(e.number) +
+               "." + std::to_string(e.year) + "," + name + ",=";
+    };
+    const std::vector<run_result> results = run_everywhere(script("days.hsp"), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        EXPECT_RAN_CLEANLY(results[i], how);
+        const std::vector<std::string> lines = lines_of(output_in_utf8(how, results[i]));
+        ASSERT_EQ(lines.size(), 1u + (2100 - 1873 + 1)) << how.name << "\n" << lines_of(results[i].out).back();
+        for (int y = 1873; y <= 2100; ++y) {
+            std::string expected = std::to_string(y);
+            for (int m = 1; m <= 12; ++m)
+                for (int d = 1; d <= month_length(y, m); ++d) {
+                    expected += ' ';
+                    expected += entry(y, m, d);
+                }
+            ASSERT_EQ(lines[y - 1873], expected) << how.name;
+        }
+        EXPECT_EQ(lines.back(), "stat errors 0") << how.name;
+        // The days users ask about, each as the runtime named it.
+        for (const auto& [k, name] : expected::named_days) {
+            const int y = k / 10000, m = k / 100 % 100, d = k % 100;
+            std::istringstream row(lines[y - 1873]);
+            std::string word;
+            row >> word;
+            for (int n = days_from_civil(y, m, d) - days_from_civil(y, 1, 1); n >= 0; --n) row >> word;
+            const std::string shown = word.substr(0, word.rfind(','));
+            EXPECT_EQ(shown.substr(shown.rfind(',') + 1), k < 19480720 ? "-" : name) << how.name << ": " << k;
+        }
+    }
+}
+
+// tests/hsp/days_edges.hsp: the first and last days, the days around them
+// and the law's day, days that are not real, values out of range; old
+// dates that are and are not; the names equal the script's own literals;
+// what the arrays become.
+TEST(Days, AnswersTheEdgesAndKeepsTheArraysOutOfRange) {
+    auto answered = [](int y, int m, int d) {
+        const expected::era e = expected::era_of(y, m, d);
+        const int w = expected::weekday(y, m, d);
+        const bool law = expected::key(y, m, d) >= 19480720;
+        return std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d) + ": " + std::to_string(w) + "/" +
+               std::to_string(w) + " [" + expected::era_text(y, m, d) + "]/0 " + std::to_string(e.number) + "." +
+               std::to_string(e.year) + "/0 [" + (law ? expected::day_off(y, m, d) : "") + "]/" + (law ? "0" : "-1");
+    };
+    auto refused = [](const std::string& date) { return date + ": -1/-1 []/-1 kept/-1 []/-1"; };
+    // The old dates of the range, each with its day.
+    std::map<std::tuple<int, int, int, int>, std::string> back;
+    for (int y = 1873; y <= 2100; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= month_length(y, m); ++d) {
+                const almanac::old_date o = almanac::old_date_of(y, m, d);
+                back[{o.year, o.month, o.day, o.leap}] = std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
+            }
+    auto old = [&back](int y, int m, int d, int leap) {
+        const auto at = back.find({y, m, d, leap});
+        return std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d) + " " + std::to_string(leap) + ": " +
+               (at == back.end() ? "kept/-1" : at->second + "/0");
+    };
+    const std::vector<std::string> expected = {
+        answered(1873, 1, 1), answered(2100, 12, 31), refused("1872 12 31"), refused("2101 1 1"), answered(2024, 2, 29),
+        refused("2026 2 29"), refused("2026 4 31"), refused("2026 13 1"), refused("2026 0 1"), refused("2026 1 0"),
+        refused("2026 1 32"), answered(1948, 7, 19), answered(1948, 7, 20), refused("-2147483648 1 1"),
+        refused("2000 2147483647 1"),
+        old(2033, 11, 1, 1), old(2026, 5, 1, 1), old(2026, 1, 30, 0), old(1872, 12, 2, 0), old(1872, 12, 3, 0),
+        old(2100, 12, 1, 0), old(2100, 12, 2, 0), "2026 1 1 2: kept/-1", "2026 13 1 0: kept/-1",
+        "literals 1111111",
+        "a string variable: stat 0, type 4, 2 elements, 5.8",
+        "a long int array: stat 0, 10 elements, 2026-2-17, l(9) 99",
+        "a 2-D int array of 2 by 3: stat 0, 3 by 0, 2026-2-17",
+    };
+    ASSERT_EQ(old(2033, 11, 1, 1), "2033 11 1 1: 2033-12-22/0");
+    ASSERT_EQ(old(1872, 12, 3, 0), "1872 12 3 0: 1873-1-1/0");
+    ASSERT_EQ(old(2026, 1, 1, 0), "2026 1 1 0: 2026-2-17/0");
+    const std::vector<run_result> results = run_everywhere(script("days_edges.hsp"), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), expected) << setups[i].name;
