@@ -7,10 +7,10 @@ name=tolvik-host
 . "$(dirname "$0")/expect.sh"
 
 range="is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31."
-expect 0 out "2000-01-01 大安 旧暦11月25日" 2000 1 1
-expect 0 out "2020-12-31 先負 旧暦11月17日" 2020 12 31
+expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日" 2000 1 1
+expect 0 out "2020-12-31 先負 旧暦11月17日 令和2年" 2020 12 31
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" 2000 2 30
-expect 0 out "            2000年2月" 2000 2
+expect 0 out "            2000年2月 (平成12年)" 2000 2
 expect 0 out "                 1 先勝  2 友引  3 先負  4 仏滅  5 先勝" 2000 2
 expect 0 out "27 大安 28 赤口 29 先勝" 2000 2
 # Under each week its old-calendar days, the month where it starts and on
@@ -31,25 +31,32 @@ expect 2 err 'The day "1x" is not a number.' 2000 1 1x
 expect 2 err 'The year "abc" is not a number.' abc 1 1
 expect 2 err 'The year "99999999999" is too large.' 99999999999 1 1
 expect 2 err 'The day "-2147483649" is too small.' 2000 1 -2147483649
-expect 2 err "  YEAR MONTH      the month as a calendar, with the old-calendar days and the terms" 2000 1 1 1
+expect 2 err "  YEAR MONTH      the month as a calendar, with the old-calendar days, the terms and the days off" 2000 1 1 1
 expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" --wide 2000
 
 # The wide module, from wide\tolvik.dll beside the host: the same answers in
 # the standard range, and its own range.
 wide_range="is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31."
-expect 0 out "2000-01-01 大安 旧暦11月25日" --wide 2000 1 1
+expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日" --wide 2000 1 1
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" --wide 2000 2 30
-expect 0 out "1873-01-01 友引 旧暦12月3日" --wide 1873 1 1
-expect 0 out "2100-12-31 赤口 旧暦12月1日" --wide 2100 12 31
+expect 0 out "1873-01-01 友引 旧暦12月3日 明治6年" --wide 1873 1 1
+expect 0 out "2100-12-31 赤口 旧暦12月1日 令和82年" --wide 2100 12 31
 # A day with its solar term; the leap month of 2033 (the conventional leap 11th).
-expect 0 out "2026-12-22 赤口 旧暦11月14日 冬至" --wide 2026 12 22
-expect 0 out "2033-12-22 大安 旧暦閏11月1日" --wide 2033 12 22
-expect 0 out "            2033年12月" --wide 2033 12
+expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至" --wide 2026 12 22
+expect 0 out "2033-12-22 大安 旧暦閏11月1日 令和15年" --wide 2033 12 22
+expect 0 out "            2033年12月 (令和15年)" --wide 2033 12
 expect 0 out "  27      28      29      30      閏11/1  2       3" --wide 2033 12
 # Months that begin in a leap month: the 1st's cell is three kanji wide.
 expect 0 out " 閏11/11  12      13      14      15      16      17" --wide 2034 1
 expect 0 out "節気: 5日 小寒  20日 大寒" --wide 2034 1
 expect 0 out "                                                 閏12/12" --wide 1890 2
+# The era year, the days off and the day between two holidays.
+expect 0 out "2026-09-22 先勝 旧暦8月12日 令和8年 国民の休日" --wide 2026 9 22
+expect 0 out "1989-01-07 仏滅 旧暦11月30日 昭和64年" --wide 1989 1 7
+expect 0 out "            2019年5月 (令和元年)" --wide 2019 5
+expect 0 out "                         1 大安* 2 赤口* 3 先勝* 4 友引*" --wide 2019 5
+expect 0 out "休日: 1日 天皇の即位の日  2日 国民の休日  3日 憲法記念日  4日 みどりの日  5日 こどもの日  6日 振替休日" --wide 2019 5
+expect 0 out "            1989年1月 (昭和64年・平成元年)" --wide 1989 1
 # Months before 1970, whose day counts are negative, begin on their weekday:
 # 1873-01-01 a Wednesday, 1900-01-01 a Monday, 1969-12-01 a Monday.
 expect 0 out "                         1 友引  2 先負  3 仏滅  4 大安" --wide 1873 1

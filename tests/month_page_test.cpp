@@ -1,8 +1,9 @@
 // tolvik-host's month calendar (tools/month_page.h) through the module, as
-// tolvik-host loads it: every month of the range prints, and every week's
-// cells stand under the weekday heading, each day's old-calendar day (with
-// its month on a month's first day and on the 1st, 閏 for a leap month)
-// under its day, as the tests' own almanac gives it. A three-kanji cell
+// tolvik-host loads it: every month of the range prints with its era year,
+// and every week's cells stand under the weekday heading, each day off
+// marked, each day's old-calendar day (with its month on a month's first
+// day and on the 1st, 閏 for a leap month) under its day, then the terms
+// and the days off, as the tests' own almanac and law give them. A three-kanji cell
 // (閏11/11 on the 1st) once made the padding's count wrap.
 // Usage: month_page_test MODULE FIRST-YEAR LAST-YEAR [GoogleTest flags], the
 // years the module answers (the expected dates are the wide almanac's,
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "almanac.h"
+#include "days_expected.h"
 #include "month_page.h"
 
 namespace {
@@ -52,8 +54,8 @@ std::wstring columns(const std::wstring& line, std::size_t from, std::size_t cou
 }
 
 std::wstring wide_text(const std::string& utf8) {
-    wchar_t text[32] = {};
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text, 31);
+    wchar_t text[64] = {};
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text, 63);
     return text;
 }
 
@@ -76,11 +78,15 @@ TEST_F(MonthPage, EveryMonthPrintsWithItsCellsUnderTheirWeekdays) {
             const std::vector<std::wstring> lines = lines_of(month_page::of(getroku, y, m));
             const std::string at = std::to_string(y) + "-" + std::to_string(m);
             ASSERT_GE(lines.size(), 2u) << at;
-            EXPECT_EQ(columns(lines[0], 0, 40), std::to_wstring(y) + L"年" + std::to_wstring(m) + L"月") << at;
+            const std::wstring first_era = wide_text(expected::era_text(y, m, 1));
+            const std::wstring last_era = wide_text(expected::era_text(y, m, month_length(y, m)));
+            EXPECT_EQ(columns(lines[0], 0, 60), std::to_wstring(y) + L"年" + std::to_wstring(m) + L"月 (" + first_era +
+                                                    (last_era == first_era ? L"" : L"・" + last_era) + L")") << at;
             for (int w = 0; w < 7; ++w) ASSERT_EQ(columns(lines[1], 8 * w + 3, 2), weekdays[w]) << at;
             const int first = days_from_civil(y, m, 1);
             const int weekday = weekday_from_days(first);
             const int weeks = (weekday + month_length(y, m) + 6) / 7;
+            std::wstring days_off = L"休日:";
             ASSERT_GE(lines.size(), 2u + 2 * weeks) << at;
             for (int d = 1; d <= month_length(y, m); ++d) {
                 const std::size_t week = static_cast<std::size_t>(weekday + d - 1) / 7;
@@ -92,20 +98,27 @@ TEST_F(MonthPage, EveryMonthPrintsWithItsCellsUnderTheirWeekdays) {
                 // name under the weekday's.
                 ASSERT_EQ(columns(days, cell, 2), std::to_wstring(d)) << day;
                 ASSERT_EQ(columns(days, cell + 3, 4), month_page::from_cp932(almanac::name[almanac::expected_code(y, m, d)])) << day;
+                // A day off marked in the cell's last column.
+                const std::string off = y >= 1948 ? expected::day_off(y, m, d) : "";
+                ASSERT_EQ(columns(days, cell + 7, 1), off.empty() ? L"" : L"*") << day;
+                if (!off.empty()) days_off += (days_off.size() > 3 ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(off);
                 const almanac::old_date o = almanac::old_date_of(y, m, d);
                 std::wstring old_day = std::to_wstring(o.day);
                 if (o.day == 1 || d == 1) old_day = (o.leap ? L"閏" : L"") + std::to_wstring(o.month) + L"/" + old_day;
                 ASSERT_EQ(columns(old_days, cell + 1, 7), old_day) << day;
                 leap_month_cells += o.leap && (o.day == 1 || d == 1);
             }
-            // The month's terms: two in every month.
-            ASSERT_EQ(lines.size(), 3u + 2 * weeks) << at;
+            // The month's terms, two in every month, and its days off.
+            ASSERT_EQ(lines.size(), 3u + 2 * weeks + (days_off.size() > 3)) << at;
             std::wstring terms = L"節気:";
             for (int d = 1; d <= month_length(y, m); ++d) {
                 const std::string term = almanac::term_on(y, m, d);
                 if (!term.empty()) terms += (terms.size() > 3 ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(term);
             }
-            EXPECT_EQ(lines.back(), terms) << at;
+            EXPECT_EQ(lines[2 + 2 * weeks], terms) << at;
+            if (days_off.size() > 3) {
+                EXPECT_EQ(lines.back(), days_off) << at;
+            }
         }
     }
     EXPECT_GT(leap_month_cells, 0) << "no month began in a leap month";

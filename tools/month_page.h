@@ -1,6 +1,7 @@
-// The month calendar tolvik-host prints: a week a line of days, each named
-// by the module, and under it, 1873 to 2100, their old-calendar days; then
-// the month's solar terms. In a header of its own so that a test renders
+// The month calendar tolvik-host prints: its era year, a week a line of
+// days, each named by the module and marked "*" when it is a day off, and
+// under it, 1873 to 2100, their old-calendar days; then the month's solar
+// terms and days off. In a header of its own so that a test renders
 // every month through each module, as tolvik-host does.
 #pragma once
 
@@ -13,6 +14,8 @@
 #include <string_view>
 
 #include "civil.h"
+#include "eras.h"
+#include "holidays.h"
 #include "hspdllh4.h"
 #include "oldcalendar.h"
 
@@ -49,12 +52,30 @@ inline std::wstring month_name(const oldcalendar::lunisolar_date& o) {
     return (o.leap ? L"閏" : L"") + number(o.month) + L"月";
 }
 
-// The name of solar term t (0-23, as solar_term_names) in UTF-16.
-inline std::wstring term_name(int t) {
-    const std::string_view utf8 = solar_term_names[t];
-    wchar_t wide[16] = {};
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide, 15);
+// A UTF-8 text (a name of the tools' data) in UTF-16.
+inline std::wstring from_utf8(std::string_view utf8) {
+    wchar_t wide[64] = {};
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide, 63);
     return wide;
+}
+
+// The name of solar term t (0-23, as solar_term_names) in UTF-16.
+inline std::wstring term_name(int t) { return from_utf8(solar_term_names[t]); }
+
+// The era year of the real date y-m-d (1873 to 2100) as a calendar prints
+// it: "令和8年", "令和元年".
+inline std::wstring era_year(int y, int m, int d) {
+    const int key = y * 10000 + m * 100 + d;
+    const eras::era* era = &eras::all[0];
+    for (const eras::era& e : eras::all)
+        if (key >= e.first_day) era = &e;
+    const int year = y - era->year_one + 1;
+    return from_utf8(era->name) + (year == 1 ? L"元" : number(year)) + L"年";
+}
+
+// The name of the day off y-m-d (1948 to 2100), or "".
+inline std::wstring day_off(int y, int m, int d) {
+    return y >= holidays::first && y <= holidays::last ? from_utf8(holidays::on(y, m, d)) : L"";
 }
 
 // The columns text takes on a terminal: two for each kanji or kana (every
@@ -90,7 +111,12 @@ inline std::wstring of(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     const int length = month_length(y, m);
     const int weekday = weekday_from_days(first);  // 0 is Sunday
 
-    std::wstring page = L"            " + number(y) + L"年" + number(m) + L"月\n";
+    std::wstring page = L"            " + number(y) + L"年" + number(m) + L"月";
+    if (has_old_date(y)) {
+        const std::wstring first_era = era_year(y, m, 1), last_era = era_year(y, m, length);
+        page += L" (" + first_era + (last_era == first_era ? L"" : L"・" + last_era) + L")";
+    }
+    page += L"\n";
     auto end_line = [&page] {
         page.erase(page.find_last_not_of(L' ') + 1);
         page += L"\n";
@@ -107,11 +133,13 @@ inline std::wstring of(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     };
     page += std::wstring(static_cast<std::size_t>(weekday) * cell_width, L' ');
     old_line += std::wstring(static_cast<std::size_t>(weekday) * cell_width, L' ');
-    std::wstring terms;
+    std::wstring terms, days_off;
     for (int d = 1; d <= length; ++d) {
         script_text s;
         getroku(&s.var, y, m, d);
-        page += (d < 10 ? L" " : L"") + number(d) + L" " + from_cp932(s.buffer) + L" ";
+        const std::wstring off = day_off(y, m, d);
+        page += (d < 10 ? L" " : L"") + number(d) + L" " + from_cp932(s.buffer) + (off.empty() ? L" " : L"*");
+        if (!off.empty()) days_off += (days_off.empty() ? L"" : L"  ") + number(d) + L"日 " + off;
         if (has_old_date(y)) {
             old_line += old_cell(oldcalendar::date_of(y, m, d), d);
             const int t = oldcalendar::term_on(y, m, d);
@@ -120,6 +148,7 @@ inline std::wstring of(getroku_fn getroku, std::int32_t y, std::int32_t m) {
         if ((weekday + d) % 7 == 0 || d == length) end_week();
     }
     if (!terms.empty()) page += L"節気: " + terms + L"\n";
+    if (!days_off.empty()) page += L"休日: " + days_off + L"\n";
     return page;
 }
 

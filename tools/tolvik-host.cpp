@@ -3,14 +3,17 @@
 // decorated name), passes the host's variable record and prints the answer.
 //
 //   tolvik-host YEAR MONTH DAY   the day's rokuyo name, its old-calendar
-//                                date and its solar term
+//                                date, its era year, its solar term and
+//                                its day off
 //   tolvik-host YEAR MONTH       the month as a calendar (month_page.h),
-//                                each day named and under it its
-//                                old-calendar day, then the month's terms
+//                                each day named, the days off marked, and
+//                                under it its old-calendar day, then the
+//                                month's terms and days off
 //
-// The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, are
-// the tools' (oldcalendar.h, as tolvik.as gives them); the rokuyo name is
-// the module's.
+// The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, the
+// era years and the days off (1948 on) are the tools' (oldcalendar.h,
+// eras.h, holidays.h, as tolvik.as gives them); the rokuyo name is the
+// module's.
 // Answers go to standard output, usage and errors to standard error.
 // Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.
 #define WIN32_LEAN_AND_MEAN
@@ -140,9 +143,11 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
     std::wstring line = date_text(y, m, d) + L" " + from_cp932(s.buffer);
     if (has_old_date(y)) {
         const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
-        line += L" 旧暦" + month_name(o) + number(o.day) + L"日";
+        line += L" 旧暦" + month_name(o) + number(o.day) + L"日 " + era_year(y, m, d);
         const int t = oldcalendar::term_on(y, m, d);
         if (t >= 0) line += L" " + term_name(t);
+        const std::wstring off = day_off(y, m, d);
+        if (!off.empty()) line += L" " + off;
     }
     print(line + L"\n");
     return 0;
@@ -167,8 +172,8 @@ int main(int argc, char** argv) {
     if ((argc != 3 && argc != 4) || !parse(L"year", argv[1], y) || !parse(L"month", argv[2], m) ||
         (argc == 4 && !parse(L"day", argv[3], d))) {
         complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
-                 L"  YEAR MONTH DAY  the day's rokuyo name, old-calendar date and solar term\n"
-                 L"  YEAR MONTH      the month as a calendar, with the old-calendar days and the terms\n"
+                 L"  YEAR MONTH DAY  the day's rokuyo name, old-calendar date, era year, solar term and day off\n"
+                 L"  YEAR MONTH      the month as a calendar, with the old-calendar days, the terms and the days off\n"
                  L"  --wide          ask the wide module, wide\\tolvik.dll\n");
         return 2;
     }
