@@ -455,15 +455,41 @@
 #module tolvik_youbi
 #define tolvik_days_part
 #include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_youbi_last
+	return
+
 ;	youbi(年, 月, 日): その日の曜日 (0 日曜 1 月曜 2 火曜 3 水曜 4 木曜 5 金曜 6 土曜)。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も同じ値になる。
+;	年を初めて引くときに、その年の日ごとの 曜日 + 1 を tolvik_wx に読み替える。
+#define tolvik_youbi_value (tolvik_weekday(tolvik_y, tolvik_dk / 100 \ 100, tolvik_dk \ 100) + 1)
 #defcfunc youbi int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) : return -1
-	if tolvik_day > tolvik_month_length(tolvik_year, tolvik_month) : return -1
-	return tolvik_weekday(tolvik_year, tolvik_month, tolvik_day)
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_youbi_last) {
+		if tolvik_youbi_last = 0 {
+			dim tolvik_wx, tolvik_days_size
+			tolvik_youbi_last = tolvik_days_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_youbi_last) : return -1
+	}
+	tolvik_w = tolvik_wx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_w <= 0 {
+		if tolvik_w : return -1
+		tolvik_youbi_decode tolvik_year
+		tolvik_w = tolvik_wx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_w < 0 : return -1
+	}
+	return tolvik_w - 1
+
+#deffunc local tolvik_youbi_decode int tolvik_y
+	tolvik_days_decode tolvik_wx, tolvik_y, tolvik_youbi_value
+	return
 
 #global
 
+;	wareki と getwareki は、年を初めて引くときに、その年の日ごとの 元号の番号 * 100 + 年
+;	を読み替える。
 #module tolvik_wareki
 #define tolvik_days_part
 #include "tolvikdata.as"
@@ -477,6 +503,7 @@
 ;	"令和元年"。数字は半角)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で
 ;	stat = -1 (答えれば 0)。元号ごとのすべての年の名前を最初の呼び出しで作る
 ;	(tolvik_years(元号の番号 * 100 + 年))。
+#define tolvik_wareki_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
 #defcfunc wareki int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) {
 		if tolvik_wareki_last = 0 {
@@ -492,33 +519,65 @@
 					tolvik_years(tolvik_e + cnt) = tolvik_era + cnt + tolvik_nen
 				loop
 			loop
+			dim tolvik_ex, tolvik_days_size
 			tolvik_stat = 0
 			mref tolvik_stat, 64
 			tolvik_wareki_last = tolvik_days_last_year
 		}
 		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) : tolvik_stat = -1 : return ""
 	}
-	if tolvik_day > tolvik_month_length(tolvik_year, tolvik_month) : tolvik_stat = -1 : return ""
-	tolvik_key = tolvik_year * 10000 + tolvik_month * 100 + tolvik_day
+	tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_ey <= 0 {
+		if tolvik_ey : tolvik_stat = -1 : return ""
+		tolvik_wareki_decode tolvik_year
+		tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_ey < 0 : tolvik_stat = -1 : return ""
+	}
 	tolvik_stat = 0
-	return tolvik_years(tolvik_era_number(tolvik_year, tolvik_key) * 100 + tolvik_era_year(tolvik_year, tolvik_key))
+	return tolvik_years(tolvik_ey)
+
+#deffunc local tolvik_wareki_decode int tolvik_y
+	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_wareki_value
+	return
 
 #global
 
 #module tolvik_getwareki
 #define tolvik_days_part
 #include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_getwareki_last
+	return
+
 ;	getwareki 配列, 年, 月, 日: その日の元号と年を int の配列に入れ、stat = 0: (0) 元号
 ;	(1 明治 2 大正 3 昭和 4 平成 5 令和)、(1) その元号の年 (元年は 1)。2 要素以上の int の
 ;	配列はそのままで (0 と 1 だけ書く)、そのほかは dim 配列, 2 にしてから入れる。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは、配列はそのままで stat = -1。
+#define tolvik_getwareki_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
 #deffunc getwareki array tolvik_era, int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) : return -1
-	if tolvik_day > tolvik_month_length(tolvik_year, tolvik_month) : return -1
-	tolvik_key = tolvik_year * 10000 + tolvik_month * 100 + tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_getwareki_last) {
+		if tolvik_getwareki_last = 0 {
+			dim tolvik_ex, tolvik_days_size
+			tolvik_getwareki_last = tolvik_days_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_getwareki_last) : return -1
+	}
+	tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_ey <= 0 {
+		if tolvik_ey : return -1
+		tolvik_getwareki_decode tolvik_year
+		tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_ey < 0 : return -1
+	}
 	if (vartype(tolvik_era) ! 4) | (length(tolvik_era) < 2) : dim tolvik_era, 2
-	tolvik_era(0) = tolvik_era_number(tolvik_year, tolvik_key), tolvik_era_year(tolvik_year, tolvik_key)
+	tolvik_era(0) = tolvik_ey / 100, tolvik_ey \ 100
 	return 0
+
+#deffunc local tolvik_getwareki_decode int tolvik_y
+	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_getwareki_value
+	return
 
 #global
 
@@ -535,25 +594,26 @@
 ;	休日) ならその名前、ほかの日は "" で、stat = 0。1948年7月20日 (祝日の法律の日) より前、
 ;	2100年12月31日より後、ない日付 (2月30日、13 月など) は "" で stat = -1。
 ;	休日の表 tolvik_hy (1 年が文字列 1 つ) を、年を初めて引くときに日ごとの数に読み替える
-;	(tolvik_hx、tolvik_hol_base(年, 月) + 日): 0 はまだ読み替えていない、-1 は答えない日、
-;	1 は休日でない日、2 から上は名前 tolvik_hnames の番号。
+;	(tolvik_hx): 0 はまだ読み替えていない、-1 は答えない日、1 は休日でない日、2 から上は
+;	名前 tolvik_hnames の番号。
+#define tolvik_shukujitsu_value (1 - 2 * (tolvik_dk < tolvik_hol_from))
 #defcfunc shukujitsu int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_hol_first_year, tolvik_shukujitsu_last) {
 		if tolvik_shukujitsu_last = 0 {
 			tolvik_hol_fill
 			tolvik_hol_names
-			dim tolvik_hx, ((tolvik_hol_last_year - tolvik_hol_first_year + 1) * 12 + 1) * 32
+			dim tolvik_hx, tolvik_days_size
 			tolvik_stat = 0
 			mref tolvik_stat, 64
 			tolvik_shukujitsu_last = tolvik_hol_last_year
 		}
 		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_hol_first_year, tolvik_shukujitsu_last) : tolvik_stat = -1 : return ""
 	}
-	tolvik_hd = tolvik_hx(tolvik_hol_base(tolvik_year, tolvik_month) + tolvik_day)
+	tolvik_hd = tolvik_hx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
 	if tolvik_hd <= 0 {
 		if tolvik_hd : tolvik_stat = -1 : return ""
 		tolvik_hol_decode tolvik_year
-		tolvik_hd = tolvik_hx(tolvik_hol_base(tolvik_year, tolvik_month) + tolvik_day)
+		tolvik_hd = tolvik_hx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
 		if tolvik_hd < 0 : tolvik_stat = -1 : return ""
 	}
 	tolvik_stat = 0
@@ -562,17 +622,10 @@
 ;	tolvik_hol_decode 年: その年の日をみな tolvik_hx に読み替える: 月にない日と祝日の法律の
 ;	日より前の日は -1、休日でない日は 1、休日は 2 + 名前の番号。
 #deffunc local tolvik_hol_decode int tolvik_y
-	repeat 12, 1
-		tolvik_hb = tolvik_hol_base(tolvik_y, cnt)
-		tolvik_hl = tolvik_month_length(tolvik_y, cnt)
-		tolvik_hk = tolvik_y * 10000 + cnt * 100
-		repeat 31, 1
-			tolvik_hx(tolvik_hb + cnt) = 1 - 2 * ((cnt > tolvik_hl) | (tolvik_hk + cnt < tolvik_hol_from))
-		loop
-	loop
+	tolvik_days_decode tolvik_hx, tolvik_y, tolvik_shukujitsu_value
 	tolvik_he = tolvik_hy(tolvik_y - tolvik_hol_first_year)
 	repeat strlen(tolvik_he) / 3
-		tolvik_hx(tolvik_hol_base(tolvik_y, peek(tolvik_he, cnt * 3) - 48) + peek(tolvik_he, cnt * 3 + 1) - 48) = peek(tolvik_he, cnt * 3 + 2) - 46
+		tolvik_hx(tolvik_days_base(tolvik_y, peek(tolvik_he, cnt * 3) - 48) + peek(tolvik_he, cnt * 3 + 1) - 48) = peek(tolvik_he, cnt * 3 + 2) - 46
 	loop
 	return
 

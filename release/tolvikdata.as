@@ -89,8 +89,14 @@
 ;	tolvik_weekday(年, 月, 日): その日の曜日 (0 日曜～6 土曜)。1 月と 2 月は前の年の 13 月と
 ;	14 月として数える。
 #define ctype tolvik_weekday(%1, %2, %3) (((%3) + 13 * ((%2) + 1 + ((%2) < 3) * 12) / 5 + ((%1) - ((%2) < 3)) * 5 / 4 - ((%1) - ((%2) < 3)) / 100 + ((%1) - ((%2) < 3)) / 400 + 6) \ 7)
-;	tolvik_hol_base(年, 月): 休日を読み替えた配列の、その月の添字 (日 d は 添字 + d)。
-#define ctype tolvik_hol_base(%1, %2) ((((%1) - tolvik_hol_first_year) * 12 + (%2)) * 32)
+;	tolvik_days_base(年, 月): 日ごとに読み替えた配列の、その月の添字 (日 d は 添字 + d)。
+;	tolvik_days_size: その配列の要素の数。
+#define ctype tolvik_days_base(%1, %2) ((((%1) - tolvik_days_first_year) * 12 + (%2)) * 32)
+#define tolvik_days_size (((tolvik_days_last_year - tolvik_days_first_year + 1) * 12 + 1) * 32)
+;	tolvik_days_decode 配列, 年, 値: その年の日をみな配列に読み替える (年を初めて引くときに
+;	一度): 月にない日は -1、ほかの日は 値 (1 以上になる式。その日のキー 年 * 10000 + 月 *
+;	100 + 日 が tolvik_dk にある。式にカンマがあれば、引数のないマクロにして渡す)。
+#define tolvik_days_decode(%1, %2, %3) repeat 12, 1 : tolvik_db = tolvik_days_base(%2, cnt) : tolvik_dl = tolvik_month_length(%2, cnt) : tolvik_dk = (%2) * 10000 + cnt * 100 : repeat 31, 1 : if cnt > tolvik_dl { %1(tolvik_db + cnt) = -1 } else { tolvik_dk++ : %1(tolvik_db + cnt) = %3 } : loop : loop
 ;	tolvik_shin_base(旧暦の年, 月, 閏月なら 1): 新暦を読み替えた配列の、その月の添字 (日 d は
 ;	添字 + d)。
 #define ctype tolvik_shin_base(%1, %2, %3) ((((%1) - tolvik_shin_first_year) * 24 + (%2) - 1 + (%3) * 12) * 32)
