@@ -631,6 +631,285 @@
 
 #global
 
+;	---- 暦注: 干支、選日、雑節 (どちらの形でも、tolvikdata.as から) ----
+;	日の関数と同じく関数ごとにモジュールが 1 つで、年を初めて引くときに、その年の日ごとの
+;	答えの番号を読み替える (0 はまだ読み替えていない、-1 は答えない日)。選日と雑節は、
+;	日に重なる名前の組み合わせごとに、出てきたときに 1 度だけ名前をつなげて作る。
+
+#module tolvik_kanshi
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_kanshi_last
+	return
+
+;	kanshi(年, 月, 日): その日の干支 ("甲子"～"癸亥"。2024年1月1日が甲子で、日ごとに 1 つ
+;	進む)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1 (答えれば 0)。
+#define tolvik_kanshi_value (tolvik_day_cycle(tolvik_y, tolvik_dk / 100 \ 100, tolvik_dk \ 100) + 1)
+#defcfunc kanshi int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_kanshi_last) {
+		if tolvik_kanshi_last = 0 {
+			tolvik_stem_names
+			tolvik_branch_names
+			sdim tolvik_kanshis, 8, 61
+			repeat 60
+				tolvik_kanshis(cnt + 1) = tolvik_stems(cnt \ 10) + tolvik_branches(cnt \ 12)
+			loop
+			dim tolvik_kx, tolvik_days_size
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_kanshi_last = tolvik_days_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_kanshi_last) : tolvik_stat = -1 : return ""
+	}
+	tolvik_kd = tolvik_kx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_kd <= 0 {
+		if tolvik_kd : tolvik_stat = -1 : return ""
+		tolvik_kanshi_decode tolvik_year
+		tolvik_kd = tolvik_kx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_kd < 0 : tolvik_stat = -1 : return ""
+	}
+	tolvik_stat = 0
+	return tolvik_kanshis(tolvik_kd)
+
+#deffunc local tolvik_kanshi_decode int tolvik_y
+	tolvik_days_decode tolvik_kx, tolvik_y, tolvik_kanshi_value
+	return
+
+#global
+
+#module tolvik_senjitsu
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_senjitsu_last : sdim tolvik_sjt
+	return
+
+;	senjitsu(年, 月, 日): その日の選日を、次の順に半角の空白 1 つでつないで返す (なければ ""):
+;	天赦日、一粒万倍日、甲子の日、己巳の日、巳の日、寅の日、不成就日、三隣亡。stat は kanshi と
+;	同じ。決まり (節月は立春からの二十四節気の節で区切った月、旧暦の月は閏月もその数で):
+;	  天赦日      節月 1～3 の戊寅、4～6 の甲午、7～9 の戊申、10～12 の甲子 (tolvik_tensha)
+;	  一粒万倍日  節月ごとの日の十二支 (tolvik_lucky のビット): 1 丑午 2 寅酉 3 子卯 4 卯辰
+;	              5 巳午 6 午酉 7 子未 8 卯申 9 午酉 10 酉戌 11 亥子 12 子卯
+;	  甲子の日、己巳の日 (干支)、巳の日、寅の日 (十二支)
+;	  不成就日    旧暦の 1・7 月の 3 11 19 27 日、2・8 月の 2 10 18 26 日、3・9 月の 1 9 17 25 日、
+;	              4・10 月の 4 12 20 28 日、5・11 月の 5 13 21 29 日、6・12 月の 6 14 22 30 日
+;	              (8 日ごと。最初の日は月 - 1 を 6 で割った余りから)
+;	  三隣亡      節月 1 4 7 10 の亥の日、2 5 8 11 の寅の日、3 6 9 12 の午の日 (tolvik_neighbour)
+;	年を初めて引くときに、その年の日ごとの 選日のビット + 1 を tolvik_sx に読み替える。
+#defcfunc senjitsu int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_senjitsu_last) {
+		if tolvik_senjitsu_last = 0 {
+			tolvik_jie_fill
+			tolvik_shin_fill
+			tolvik_selected_names
+			sdim tolvik_sjn, 64, 257 : dim tolvik_built, 256
+			tolvik_tensha = 14, 30, 44, 0
+			tolvik_lucky = 0, 66, 516, 9, 24, 96, 576, 129, 264, 576, 1536, 2049, 9
+			tolvik_neighbour = 6, 11, 2
+			dim tolvik_sx, tolvik_days_size
+			dim tolvik_om, 367 : dim tolvik_od, 367
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_senjitsu_last = tolvik_days_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_senjitsu_last) : tolvik_stat = -1 : return ""
+	}
+	tolvik_sd = tolvik_sx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_sd <= 0 {
+		if tolvik_sd : tolvik_stat = -1 : return ""
+		tolvik_senjitsu_decode tolvik_year
+		tolvik_sd = tolvik_sx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_sd < 0 : tolvik_stat = -1 : return ""
+	}
+	tolvik_stat = 0
+	return tolvik_sjn(tolvik_sd)
+
+;	tolvik_senjitsu_decode 年: その年の日ごとの選日を読み替える。旧暦の月と日 (tolvik_om、
+;	tolvik_od、年の何日目かで) は、旧暦の前の年とその年の月を tolvik_sb (getshinreki と同じ表)
+;	からたどって求める。
+#deffunc local tolvik_senjitsu_decode int tolvik_y
+	tolvik_n1 = tolvik_day_number(tolvik_y, 1, 1) - tolvik_day_number(1872, 12, 1)
+	repeat 2
+		tolvik_ly = tolvik_y - 1 + cnt
+		if tolvik_ly >= tolvik_shin_first_year {
+			tolvik_sp = (tolvik_ly - tolvik_shin_first_year) * 9
+			tolvik_sn = 0
+			repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop
+			tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48
+			tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48
+			tolvik_sm = 0
+			repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
+			repeat 12 + (tolvik_sl > 0) - tolvik_sf, tolvik_sf
+				tolvik_number = cnt + 1 - ((tolvik_sl > 0) & (cnt >= tolvik_sl))
+				tolvik_len = 29 + ((tolvik_sm >> cnt) & 1)
+				repeat tolvik_len
+					tolvik_doy = tolvik_sn + cnt - tolvik_n1 + 1
+					if (tolvik_doy >= 1) & (tolvik_doy <= 366) : tolvik_om(tolvik_doy) = tolvik_number : tolvik_od(tolvik_doy) = cnt + 1
+				loop
+				tolvik_sn += tolvik_len
+			loop
+		}
+	loop
+	tolvik_doy = 0
+	tolvik_c = tolvik_day_cycle(tolvik_y, 1, 1) - 1
+	repeat 12, 1
+		tolvik_m = cnt
+		tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
+		tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
+		tolvik_jie = peek(tolvik_jb, (tolvik_y - tolvik_days_first_year) * 12 + tolvik_m - 1) - 48
+		repeat 31, 1
+			if cnt > tolvik_len {
+				tolvik_sx(tolvik_b + cnt) = -1
+			} else {
+				tolvik_doy++
+				tolvik_c = (tolvik_c + 1) \ 60
+				tolvik_br = tolvik_c \ 12
+				tolvik_ss = (tolvik_m + 10 - (cnt < tolvik_jie)) \ 12 + 1		; 節月
+				tolvik_p = (tolvik_om(tolvik_doy) - 1) \ 6
+				tolvik_fb = (tolvik_p < 3) * (3 - tolvik_p) + (tolvik_p >= 3) * (tolvik_p + 1)
+				tolvik_mask = (tolvik_c = tolvik_tensha((tolvik_ss - 1) / 3)) + 2 * ((tolvik_lucky(tolvik_ss) >> tolvik_br) & 1) + 4 * (tolvik_c = 0) + 8 * (tolvik_c = 5) + 16 * (tolvik_br = 5) + 32 * (tolvik_br = 2) + 64 * (((tolvik_od(tolvik_doy) - tolvik_fb) \ 8 = 0) & (tolvik_od(tolvik_doy) >= tolvik_fb)) + 128 * (tolvik_br = tolvik_neighbour(tolvik_ss \ 3))
+				if tolvik_built(tolvik_mask) = 0 {
+					tolvik_sjt = ""
+					repeat 8
+						if (tolvik_mask >> cnt) & 1 {
+							if tolvik_sjt ! "" : tolvik_sjt += " "
+							tolvik_sjt += tolvik_selected(cnt)
+						}
+					loop
+					tolvik_sjn(tolvik_mask + 1) = tolvik_sjt
+					tolvik_built(tolvik_mask) = 1
+				}
+				tolvik_sx(tolvik_b + cnt) = tolvik_mask + 1
+			}
+		loop
+	loop
+	return
+
+#global
+
+#module tolvik_zassetsu
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_zassetsu_last : sdim tolvik_zt
+	return
+
+;	zassetsu(年, 月, 日): その日の雑節を、次の順に半角の空白 1 つでつないで返す (なければ ""):
+;	節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、
+;	土用明け、土用の丑の日。stat は kanshi と同じ。決まり:
+;	  節分        立春の前の日
+;	  彼岸入り・彼岸明け  春分の日・秋分の日の 3 日前と 3 日後
+;	  社日        春分・秋分の日にいちばん近い戊の日。前後 5 日に 2 つあれば、春分・秋分が
+;	              正午より前なら前の日、正午からなら後の日
+;	  八十八夜・二百十日・二百二十日  立春を 1 日目として 88・210・220 日目
+;	  入梅・半夏生  太陽の黄経が 80 度・100 度になる日
+;	  土用入り    黄経が 297・27・117・207 度になる日。土用明けは次の立春・立夏・立秋・立冬の
+;	              前の日。土用の丑の日は、土用入りから土用明けまでの丑の日 (四季とも)
+;	年を初めて引くときに、その年の日ごとの 雑節のビット + 1 を tolvik_zx に読み替える。
+#defcfunc zassetsu int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_zassetsu_last) {
+		if tolvik_zassetsu_last = 0 {
+			tolvik_seasons_fill
+			tolvik_seasonal_names
+			sdim tolvik_zsn, 96, 4097 : dim tolvik_built, 4096
+			dim tolvik_zx, tolvik_days_size
+			dim tolvik_zm, 367 : dim tolvik_cum, 13
+			tolvik_stat = 0
+			mref tolvik_stat, 64
+			tolvik_zassetsu_last = tolvik_days_last_year
+		}
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_zassetsu_last) : tolvik_stat = -1 : return ""
+	}
+	tolvik_zd = tolvik_zx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_zd <= 0 {
+		if tolvik_zd : tolvik_stat = -1 : return ""
+		tolvik_zassetsu_decode tolvik_year
+		tolvik_zd = tolvik_zx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+		if tolvik_zd < 0 : tolvik_stat = -1 : return ""
+	}
+	tolvik_stat = 0
+	return tolvik_zsn(tolvik_zd)
+
+;	tolvik_zassetsu_doy(月, 日): その年の何日目か (tolvik_cum はその月の前までの日数)。
+#define ctype tolvik_zassetsu_doy(%1, %2) (tolvik_cum((%1) - 1) + (%2))
+;	tolvik_zassetsu_mark 年の何日目か, ビット: その日にその雑節を立てる。
+#define tolvik_zassetsu_mark(%1, %2) if ((%1) >= 1) & ((%1) <= 366) : tolvik_zm(%1) = tolvik_zm(%1) | (%2)
+
+;	tolvik_zassetsu_decode 年: その年の日ごとの雑節を、tolvik_zb の年の 13 バイトから読み替える。
+#deffunc local tolvik_zassetsu_decode int tolvik_y
+	repeat 12 : tolvik_cum(cnt + 1) = tolvik_cum(cnt) + tolvik_month_length(tolvik_y, cnt + 1) : loop
+	repeat 367 : tolvik_zm(cnt) = 0 : loop
+	tolvik_zp = (tolvik_y - tolvik_days_first_year) * 13
+	tolvik_r = tolvik_zassetsu_doy(2, peek(tolvik_zb, tolvik_zp) - 48)			; 立春
+	tolvik_s = tolvik_zassetsu_doy(3, peek(tolvik_zb, tolvik_zp + 1) - 48)		; 春分
+	tolvik_k = tolvik_zassetsu_doy(5, peek(tolvik_zb, tolvik_zp + 2) - 48)		; 立夏
+	tolvik_a = tolvik_zassetsu_doy(8, peek(tolvik_zb, tolvik_zp + 3) - 48)		; 立秋
+	tolvik_f = tolvik_zassetsu_doy(9, peek(tolvik_zb, tolvik_zp + 4) - 48)		; 秋分
+	tolvik_t = tolvik_zassetsu_doy(11, peek(tolvik_zb, tolvik_zp + 5) - 48)		; 立冬
+	tolvik_half = peek(tolvik_zb, tolvik_zp + 12) - 48
+	tolvik_c1 = tolvik_day_cycle(tolvik_y, 1, 1)			; 1 月 1 日の干支
+	tolvik_zassetsu_mark tolvik_r - 1, 1
+	tolvik_zassetsu_mark tolvik_s - 3, 2 : tolvik_zassetsu_mark tolvik_f - 3, 2
+	tolvik_zassetsu_mark tolvik_s + 3, 4 : tolvik_zassetsu_mark tolvik_f + 3, 4
+	repeat 2
+		tolvik_e = tolvik_s * (cnt = 0) + tolvik_f * (cnt = 1)
+		tolvik_to = (14 - (tolvik_c1 + tolvik_e - 1) \ 60 \ 10) \ 10		; 次の戊の日まで
+		if (tolvik_to > 5) | ((tolvik_to = 5) & ((tolvik_half >> cnt) & 1)) : tolvik_to -= 10
+		tolvik_zassetsu_mark tolvik_e + tolvik_to, 8
+	loop
+	tolvik_zassetsu_mark tolvik_r + 87, 16
+	tolvik_zassetsu_mark tolvik_r + 209, 32
+	tolvik_zassetsu_mark tolvik_r + 219, 64
+	tolvik_zassetsu_mark tolvik_zassetsu_doy(6, peek(tolvik_zb, tolvik_zp + 8) - 48), 128
+	tolvik_zassetsu_mark tolvik_zassetsu_doy(7, peek(tolvik_zb, tolvik_zp + 9) - 48), 256
+	;	土用: 入りの日 (1・4・7・10 月) から、次の立春・立夏・立秋・立冬の前の日まで。
+	tolvik_ends = tolvik_r - 1, tolvik_k - 1, tolvik_a - 1, tolvik_t - 1
+	tolvik_months = 1, 4, 7, 10
+	repeat 4
+		tolvik_i = cnt
+		tolvik_from = tolvik_zassetsu_doy(tolvik_months(tolvik_i), peek(tolvik_zb, tolvik_zp + 6 + tolvik_i + (tolvik_i >= 2) * 2) - 48)
+		tolvik_zassetsu_mark tolvik_from, 512
+		tolvik_zassetsu_mark tolvik_ends(tolvik_i), 1024
+		repeat tolvik_ends(tolvik_i) - tolvik_from + 1, tolvik_from
+			if (tolvik_c1 + cnt - 1) \ 60 \ 12 = 1 : tolvik_zm(cnt) = tolvik_zm(cnt) | 2048
+		loop
+	loop
+	tolvik_doy = 0
+	repeat 12, 1
+		tolvik_b = tolvik_days_base(tolvik_y, cnt)
+		tolvik_len = tolvik_month_length(tolvik_y, cnt)
+		repeat 31, 1
+			if cnt > tolvik_len {
+				tolvik_zx(tolvik_b + cnt) = -1
+			} else {
+				tolvik_doy++
+				tolvik_mask = tolvik_zm(tolvik_doy)
+				if tolvik_built(tolvik_mask) = 0 {
+					tolvik_zt = ""
+					repeat 12
+						if (tolvik_mask >> cnt) & 1 {
+							if tolvik_zt ! "" : tolvik_zt += " "
+							tolvik_zt += tolvik_seasonal(cnt)
+						}
+					loop
+					tolvik_zsn(tolvik_mask + 1) = tolvik_zt
+					tolvik_built(tolvik_mask) = 1
+				}
+				tolvik_zx(tolvik_b + cnt) = tolvik_mask + 1
+			}
+		loop
+	loop
+	return
+
+#global
+
 #module tolvik_getshinreki
 #define tolvik_days_part
 #include "tolvikdata.as"

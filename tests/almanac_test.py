@@ -1,6 +1,8 @@
-"""The computed almanac of the wide module (src/lunarmonths_wide.h) and the
-solar terms (src/solarterms.h): the generator reproduces both, the almanac
-agrees with the standard module's, and the terms are the 24 of each year.
+"""The computed almanac of the wide module (src/lunarmonths_wide.h), the
+solar terms (src/solarterms.h) and the Sun's other longitudes
+(src/sun_events.h): the generator reproduces all three, the almanac agrees
+with the standard module's, the terms are the 24 of each year, the other
+longitudes fall in their months.
 
 Usage: /usr/bin/python3 almanac_test.py
 """
@@ -15,6 +17,7 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 WIDE = os.path.join(ROOT, "src", "lunarmonths_wide.h")
 STANDARD = os.path.join(ROOT, "src", "lunarmonths.h")
 TERMS = os.path.join(ROOT, "src", "solarterms.h")
+EVENTS = os.path.join(ROOT, "src", "sun_events.h")
 
 
 def year_lines(path):
@@ -24,12 +27,13 @@ def year_lines(path):
 
 
 class ComputedAlmanac(unittest.TestCase):
-    def test_generator_reproduces_both_headers(self):
+    def test_generator_reproduces_the_headers(self):
         with tempfile.TemporaryDirectory() as tmp:
             months, terms = os.path.join(tmp, "lunarmonths_wide.h"), os.path.join(tmp, "solarterms.h")
-            subprocess.run([sys.executable, os.path.join(ROOT, "tools", "lunarmonths.py"), months, terms], check=True,
-                           stdout=subprocess.DEVNULL)
-            for made, kept in ((months, WIDE), (terms, TERMS)):
+            events = os.path.join(tmp, "sun_events.h")
+            subprocess.run([sys.executable, os.path.join(ROOT, "tools", "lunarmonths.py"), months, terms, events],
+                           check=True, stdout=subprocess.DEVNULL)
+            for made, kept in ((months, WIDE), (terms, TERMS), (events, EVENTS)):
                 with open(made, "rb") as f, open(kept, "rb") as g:
                     self.assertEqual(f.read(), g.read(), kept)
 
@@ -78,6 +82,18 @@ class ComputedAlmanac(unittest.TestCase):
         self.assertEqual(days[2026][23], "12-22")
         self.assertEqual(days[2021][2], "02-03")
         self.assertEqual(days[1897][2], "02-03")
+
+
+    def test_the_other_longitudes_fall_in_their_months(self):
+        events = year_lines(EVENTS)
+        self.assertEqual(sorted(events), list(range(1873, 2101)))
+        for year, line in events.items():
+            fields = line.split()[1:]
+            self.assertEqual([int(d[:2]) for d in fields[:6]], [1, 4, 6, 7, 7, 10], year)
+            self.assertTrue(all(half in ("am", "pm") for half in fields[6:]) and len(fields) == 8, year)
+        # 2024's spring equinox at 12:06 JST, 2026's autumn one at 09:05.
+        self.assertEqual(events[2024].split()[7], "pm")
+        self.assertEqual(events[2026].split()[8], "am")
 
 
 if __name__ == "__main__":

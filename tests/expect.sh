@@ -4,8 +4,9 @@
 #   name      how a failure names the command
 # expect STATUS STREAM LINE ARGS...: the command with ARGS exits with STATUS
 # and prints LINE among its lines on STREAM (out or err), and nothing on the
-# other one; a failure is printed and counted in failures, which the test
-# ends on.
+# other one but the lines that say what a long step is doing ("scripts/run:
+# building ...", "install-deps: ...", "wine-run: making ..."); a failure is
+# printed and counted in failures, which the test ends on.
 failures=0
 errfile=$(mktemp)
 trap 'rm -f "$errfile"' EXIT
@@ -18,6 +19,7 @@ expect() {
   rc=$?
   err=$(cat "$errfile")
   if [ "$stream" = out ]; then wanted=$out other=$err; else wanted=$err other=$out; fi
+  other=$(grep -v -E '^(scripts/run: building |install-deps: |wine-run: making )' <<<"$other" || true)
   if [ "$rc" -ne "$status" ] || ! grep -qxF -- "$text" <<<"$wanted" || [ -n "$other" ]; then
     echo "FAIL: $name $*: status $rc (want $status), want on std$stream: $text"
     echo "stdout:"; echo "$out"; echo "stderr:"; echo "$err"

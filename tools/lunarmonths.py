@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Computes the first days of the Japanese lunisolar months from 1873 to 2100,
-with each month's number and whether it is a leap month, and the days of
-the 24 solar terms of those years, from an ephemeris (Debian's
-python3-ephem), and writes them in the almanac form tolvik is built from:
-the months to src/lunarmonths_wide.h, the terms to src/solarterms.h.
+with each month's number and whether it is a leap month, the days of
+the 24 solar terms of those years, and the days of the Sun's other
+longitudes the almanac's seasonal days (雑節) take, with the half day of
+each equinox, from an ephemeris (Debian's python3-ephem), and writes them in
+the almanac form tolvik is built from: the months to
+src/lunarmonths_wide.h, the terms to src/solarterms.h, the other
+longitudes to src/sun_events.h.
 
-Usage: tools/lunarmonths.py [MONTHS-OUTPUT [TERMS-OUTPUT]]
-       (default: src/lunarmonths_wide.h src/solarterms.h)
+Usage: tools/lunarmonths.py [MONTHS-OUTPUT [TERMS-OUTPUT [EVENTS-OUTPUT]]]
+       (default: src/lunarmonths_wide.h src/solarterms.h src/sun_events.h)
 
 The rules, as modern almanacs use them:
 - Days are counted in Japan Standard Time (UTC+9). A month starts on the JST
@@ -25,6 +28,10 @@ The rules, as modern almanacs use them:
 - The 24 solar terms are the moments the same longitude reaches a multiple
   of 15 degrees; each is given as its JST date. Every Gregorian month holds
   two of them (checked).
+- The other longitudes (297, 27, 80, 100, 117 and 207 degrees: the days
+  土用入り, 入梅 and 半夏生 fall on) likewise, as JST dates; and for the
+  spring and autumn equinox whether its moment is before noon JST (the
+  tie of 社日).
 
 It prints every new moon and every solar term within two minutes of
 midnight JST: there the date depends on the ephemeris and, years ahead, on
@@ -44,6 +51,10 @@ CLOSE = 2 * ephem.minute
 ANCHORS = {270: 11, 0: 2, 90: 5, 180: 8}
 # The solar terms in the order of a Gregorian year, from the Sun at 285
 # degrees (early January) by 15 degrees to 270 (late December).
+# The other longitudes the seasonal days take, in the order of a year, with
+# their days' names.
+EVENTS = [(297, "冬の土用入り"), (27, "春の土用入り"), (80, "入梅"), (100, "半夏生"), (117, "夏の土用入り"),
+          (207, "秋の土用入り")]
 TERM_NAMES = ["小寒", "大寒", "立春", "雨水", "啓蟄", "春分", "清明", "穀雨", "立夏", "小満", "芒種", "夏至",
               "小暑", "大暑", "立秋", "処暑", "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"]
 
@@ -139,6 +150,41 @@ def solar_term_years(start, end):
     return {year: [day for day, _ in terms] for year, terms in years.items()}, close
 
 
+def close_to_noon(t):
+    """Whether t lies within CLOSE of noon JST."""
+    off = (ephem.Date(t + JST)) % 1  # days past noon JST
+    return min(off, 1 - off) < CLOSE
+
+
+def event_years():
+    """{year: ([the JST date of each longitude of EVENTS, in order], [for the
+    spring and autumn equinox, whether it falls before noon JST])} for
+    FIRST_YEAR to LAST_YEAR, and the events close to midnight (and the
+    equinoxes close to noon) as (name, time)."""
+    years = {}
+    close = []
+    for year in range(FIRST_YEAR, LAST_YEAR + 1):
+        equinox = ephem.Date(f"{year}/3/20")  # about; the Sun at 0 degrees
+        def moment(angle):
+            return term_time(angle, equinox + (angle if angle < 285 else angle - 360) * 365.2422 / 360)
+        days = []
+        for angle, name in EVENTS:
+            t = moment(angle)
+            days.append(jst_date(t))
+            if close_to_midnight(t):
+                close.append((name, t))
+        mornings = []
+        for angle, name in ((0, "春分"), (180, "秋分")):
+            t = moment(angle)
+            mornings.append(ephem.Date(t + JST).datetime().hour < 12)
+            if close_to_noon(t):
+                close.append((name, t))
+        if any(day.year != year for day in days) or days != sorted(days):
+            raise Unexpected(f"the other longitudes of {year} are not the {len(EVENTS)} in order")
+        years[year] = (days, mornings)
+    return years, close
+
+
 def check_against_equinoxes(terms):
     """The terms at 0, 90, 180 and 270 must agree with ephem's own equinoxes
     and solstices (found from right ascension) to within a minute."""
@@ -214,6 +260,7 @@ def number_months(starts, terms):
 def main():
     output = sys.argv[1] if len(sys.argv) > 1 else "src/lunarmonths_wide.h"
     terms_output = sys.argv[2] if len(sys.argv) > 2 else "src/solarterms.h"
+    events_output = sys.argv[3] if len(sys.argv) > 3 else "src/sun_events.h"
     begin, end = ephem.Date(f"{FIRST_YEAR - 1}/6/1"), ephem.Date(f"{LAST_YEAR + 1}/6/1")
     moons = new_moons(begin, end)
     terms = principal_terms(begin - 40, end + 40)
@@ -250,6 +297,9 @@ def main():
     term_days, close_terms = solar_term_years(begin, end)
     for name, t in close_terms:
         print(f"close call: {name} at {jst_text(t)}")
+    events, close_events = event_years()
+    for name, t in close_events:
+        print(f"close call: {name} at {jst_text(t)}")
 
     with open(output, "w", encoding="utf-8", newline="\n") as f:
         f.write(HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR,
@@ -263,6 +313,14 @@ def main():
                                     names=", ".join(f'"{n}"' for n in TERM_NAMES)))
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             f.write(f'    "{year} {" ".join(f"{day:%m-%d}" for day in term_days[year])}",\n')
+        f.write("};\n")
+    with open(events_output, "w", encoding="utf-8", newline="\n") as f:
+        close = "".join(f"//   {name} {jst_text(t)}\n" for name, t in close_events)
+        f.write(EVENTS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close,
+                                     angles=", ".join(str(a) for a, _ in EVENTS)))
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
+            days, mornings = events[year]
+            f.write(f'    "{year} {" ".join(f"{day:%m-%d}" for day in days)} {" ".join("am" if m else "pm" for m in mornings)}",\n')
         f.write("};\n")
 
 
@@ -318,6 +376,33 @@ inline constexpr std::string_view solar_term_names[24] = {{{names}}};
 // multiple of 15 degrees. These fall within two minutes of midnight, where
 // another almanac may print the other day:
 {close}inline constexpr std::string_view solar_term_days[] = {{
+"""
+
+EVENTS_HEADER = """\
+// The days of {first} to {last} on which the Sun reaches the longitudes
+// the almanac's seasonal days (雑節) take, and the half day of each
+// equinox, as an almanac prints them: computed by {script} from an
+// ephemeris, not edited by hand. Rerun it after changing it; a test checks
+// that the output is unchanged.
+#pragma once
+
+#include <string_view>
+
+inline constexpr int sun_events_first_year = {first};
+inline constexpr int sun_events_last_year = {last};
+
+// The longitudes, in degrees, in the order of a year: 冬の土用入り (297),
+// 春の土用入り (27), 入梅 (80), 半夏生 (100), 夏の土用入り (117) and
+// 秋の土用入り (207).
+inline constexpr int sun_event_longitudes[] = {{{angles}}};
+
+// One text per year from {first} to {last}: the year, then "MM-DD" for each
+// longitude in that order, the date in Japan Standard Time of the moment the
+// Sun's apparent geocentric ecliptic longitude of date reaches it; then "am"
+// or "pm" for the spring and for the autumn equinox: its moment before noon
+// JST or from noon on. These fall within two minutes of midnight (an
+// equinox of noon), where another almanac may give the other day (half):
+{close}inline constexpr std::string_view sun_event_days[] = {{
 """
 
 if __name__ == "__main__":

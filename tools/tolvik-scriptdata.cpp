@@ -59,6 +59,7 @@
 #include "eras.h"
 #include "holidays.h"
 #include "oldcalendar.h"
+#include "sun_events.h"
 #include "tolvikget.h"
 
 namespace {
@@ -378,6 +379,99 @@ void print_new_from_old() {
     std::printf("%s\n", fill.c_str());
 }
 
+// The names of the day notes: the ten stems and twelve branches of 干支, the
+// selected days (選日) and the seasonal days (雑節), each in its order.
+inline constexpr std::string_view stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+inline constexpr std::string_view branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+inline constexpr std::string_view selected_days[] = {"天赦日", "一粒万倍日", "甲子の日", "己巳の日", "巳の日", "寅の日",
+                                                     "不成就日", "三隣亡"};
+inline constexpr std::string_view seasonal_days[] = {"節分", "彼岸入り", "彼岸明け", "社日", "八十八夜", "二百十日",
+                                                     "二百二十日", "入梅", "半夏生", "土用入り", "土用明け", "土用の丑の日"};
+
+// The names of a list, one hex text, and a macro that makes each into the
+// string array `into` from element `from` on.
+void print_names_of(const char* what, const std::string_view* names, std::size_t n, const char* into, int from) {
+    std::string hex, make = std::string("#define tolvik_") + what + "_names sdim " + into + ", 64, " + std::to_string(n + from);
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string h = hex_of(names[i]);
+        make += std::string(" : tolvik_maketext ") + into + "(" + std::to_string(i + from) + "), tolvik_" + what + "_hex, " +
+                std::to_string(at) + ", " + std::to_string(h.size() / 8);
+        at += h.size() / 8;
+        hex += h;
+    }
+    std::printf("#define tolvik_%s_hex \"%s\"\n%s\n", what, hex.c_str(), make.c_str());
+}
+
+// A table of fixed records a year (first to last), poked into buffer in
+// parts of 32 years: tolvik_NAME_fill makes it.
+void print_year_records(const char* name, const char* buffer, int first, int last, std::size_t size,
+                        std::string (*record)(int y)) {
+    std::string bytes;
+    for (int y = first; y <= last; ++y) {
+        const std::string r = record(y);
+        if (r.size() != size) fail("has a record of another size", y, 0, 0);
+        bytes += r;
+    }
+    std::string fill = std::string("#define tolvik_") + name + "_fill sdim " + buffer + ", " + std::to_string(bytes.size() + 1);
+    for (std::size_t at = 0, part = 0; at < bytes.size(); at += size * 32, ++part) {
+        std::printf("#define tolvik_%s_%zu poke %s, %zu, \"%s\"\n", name, part, buffer, at, bytes.substr(at, size * 32).c_str());
+        fill += std::string(" : tolvik_") + name + "_" + std::to_string(part);
+    }
+    std::printf("%s\n", fill.c_str());
+}
+
+// The day of the month of each month's first term (the 節 that begins a
+// solar month: 小寒, 立春, 啓蟄, ... 大雪), 48 + the day.
+std::string jie_record(int y) {
+    std::string r;
+    for (int m = 1; m <= 12; ++m) r += static_cast<char>(48 + oldcalendar::term_day(y, 2 * (m - 1)));
+    return r;
+}
+
+// The days the seasonal days are found from, 48 + the day of the month:
+// 立春 (February), 春分 (March), 立夏 (May), 立秋 (August), 秋分 (September),
+// 立冬 (November); the Sun at 297 (January), 27 (April), 80 (June), 100
+// (July), 117 (July) and 207 degrees (October); then 48 + 1 when the spring
+// equinox falls before noon JST, + 2 when the autumn one does.
+std::string seasons_record(int y) {
+    std::string r;
+    for (int t : {2, 5, 8, 14, 17, 20}) r += static_cast<char>(48 + oldcalendar::term_day(y, t));
+    const std::string_view line = sun_event_days[y - sun_events_first_year];
+    for (std::size_t k = 0; k < 6; ++k) r += static_cast<char>(48 + oldcalendar::number_in(line.substr(5 + 6 * k + 3, 2)));
+    const bool spring_am = line.substr(41, 2) == "am", autumn_am = line.substr(44, 2) == "am";
+    r += static_cast<char>(48 + spring_am + 2 * autumn_am);
+    return r;
+}
+
+// The part of the day notes (kanshi, senjitsu, zassetsu): their names and
+// the two tables of the days they are found from.
+void print_notes() {
+    static_assert(sun_events_first_year == oldcalendar::first && sun_events_last_year == oldcalendar::last);
+    std::printf(
+        ";\t暦注 (kanshi、senjitsu、zassetsu) の名前と表。名前は 1 文字が 16 進 8 桁。\n"
+        ";\ttolvik_stem_names、tolvik_branch_names: 十干と十二支。tolvik_selected_names: 選日 (天赦日、\n"
+        ";\t一粒万倍日、甲子の日、己巳の日、巳の日、寅の日、不成就日、三隣亡)。tolvik_seasonal_names:\n"
+        ";\t雑節 (節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、\n"
+        ";\t土用明け、土用の丑の日)。どれも配列の要素 0 から。\n");
+    print_names_of("stem", stems, std::size(stems), "tolvik_stems", 0);
+    print_names_of("branch", branches, std::size(branches), "tolvik_branches", 0);
+    print_names_of("selected", selected_days, std::size(selected_days), "tolvik_selected", 0);
+    print_names_of("seasonal", seasonal_days, std::size(seasonal_days), "tolvik_seasonal", 0);
+    std::printf(
+        ";\t節の表 (tolvik_jb、%d～%d年、1 年 12 バイト): 1～12 月の最初の二十四節気 (小寒、立春、啓蟄、\n"
+        ";\t清明、立夏、芒種、小暑、立秋、白露、寒露、立冬、大雪。節月の始まり) の日、48 + 日。\n",
+        oldcalendar::first, oldcalendar::last);
+    print_year_records("jie", "tolvik_jb", oldcalendar::first, oldcalendar::last, 12, jie_record);
+    std::printf(
+        ";\t雑節の表 (tolvik_zb、%d～%d年、1 年 13 バイト)、48 + 日: 立春 (2 月)、春分 (3 月)、立夏\n"
+        ";\t(5 月)、立秋 (8 月)、秋分 (9 月)、立冬 (11 月) の日、太陽が 297 度 (1 月)、27 度 (4 月)、80 度\n"
+        ";\t(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (src/sun_events.h)。最後の\n"
+        ";\tバイトは 48 + (春分が正午より前なら 1) + (秋分が正午より前なら 2)。\n",
+        oldcalendar::first, oldcalendar::last);
+    print_year_records("seasons", "tolvik_zb", oldcalendar::first, oldcalendar::last, 13, seasons_record);
+}
+
 // The part of the functions of a day (shukujitsu, wareki, getwareki,
 // youbi, getshinreki): the range, its readers (days_reader.as) and data.
 void print_days() {
@@ -386,6 +480,7 @@ void print_days() {
     print_holidays();
     print_eras();
     print_new_from_old();
+    print_notes();
 }
 
 }  // namespace

@@ -229,20 +229,22 @@ TEST(Days, AnswersTheEdgesAndKeepsTheArraysOutOfRange) {
 // The days the samples are run on beside today: 2033-12-22, where a leap
 // month begins (閏11月1日), and 2034-01-05 in it, the Gregorian year ahead
 // of the lunisolar one; the last day of the lunisolar year 2025 and the
-// first of 2026 (2026-02-16 and 17).
-const civil_day fixed_days[] = {{2033, 12, 22}, {2034, 1, 5}, {2026, 2, 16}, {2026, 2, 17}};
+// first of 2026 (2026-02-16 and 17); 2019-05-01, a day off on an era's
+// first day.
+const civil_day fixed_days[] = {{2033, 12, 22}, {2034, 1, 5}, {2026, 2, 16}, {2026, 2, 17}, {2019, 5, 1}};
 
 // release/samples/hsp3-sample.hsp as shipped, with the wide module or in
 // the script form, in the console runtimes (register_calendar_cases), on
 // today and on the fixed days: its lines of the day's rokuyo, old-calendar
-// date and solar term say that day's, as the wide almanac and the term
-// list give them.
-class TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm : public testing::Test {
+// date, solar term, era year, weekday and day off, and of the year's days
+// off, say that day's, as the wide almanac, the term list and the tests'
+// own law give them.
+class TheConsoleSampleGivesTheDaysCalendar : public testing::Test {
 public:
     void TestBody() override;
 };
 
-void TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm::TestBody() {
+void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
     static const char* const rokuyo_names[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
     const std::string sample = shipped("samples/hsp3-sample.hsp");
     ASSERT_EQ(almanac::date_text(almanac::old_date_of(2033, 12, 22)), "閏11月1日");
@@ -251,17 +253,27 @@ void TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm::TestBody() {
     auto expected_on = [](const civil_day& day) {
         const almanac::old_date o = almanac::old_date_of(day.y, day.m, day.d);
         const std::string term = almanac::term_on(day.y, day.m, day.d);
+        static const char* const weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
+        const std::string off = day.y >= 1948 ? expected::day_off(day.y, day.m, day.d) : "";
+        std::string list;
+        if (day.y >= 1948)
+            for (const auto& [k, name] : expected::days_off(day.y))
+                list += (list.empty() ? "" : "、") + std::to_string(k / 100 % 100) + "月" + std::to_string(k % 100) + "日 " + name;
         return std::vector<std::string>{"今日 (" + in_japanese(day) + ") は" + rokuyo_names[almanac::code_of_date(day.y, day.m, day.d)] + "です。",
                                         "旧暦では " + std::to_string(o.year) + "年" + almanac::date_text(o) + "です。",
-                                        term.empty() ? std::string(no_term_promise) : "今日は" + term + "です。"};
+                                        term.empty() ? std::string(no_term_promise) : "今日は" + term + "です。",
+                                        "今日は " + expected::era_text(day.y, day.m, day.d) + "、" +
+                                            weekdays[expected::weekday(day.y, day.m, day.d)] + "曜日です。",
+                                        off.empty() ? std::string(no_day_off_promise) : "今日は" + off + "、休日です。",
+                                        std::to_string(day.y) + "年の休日: " + list};
     };
-    // The first three lines the sample prints, in UTF-8, in every setup.
+    // The first six lines the sample prints, in UTF-8, in every setup.
     auto first_lines = [](const std::vector<run_result>& results) {
         std::vector<std::vector<std::string>> shown;
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             EXPECT_RAN_CLEANLY(results[i], setups[i]);
             std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
-            lines.resize(3);
+            lines.resize(6);
             shown.push_back(lines);
         }
         return shown;
@@ -280,5 +292,5 @@ void TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm::TestBody() {
 }  // namespace
 
 void register_calendar_cases() {
-    if (!setups[0].dish) register_case<TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm>("TheConsoleSampleGivesTheDaysOldCalendarDateAndTerm");
+    if (!setups[0].dish) register_case<TheConsoleSampleGivesTheDaysCalendar>("TheConsoleSampleGivesTheDaysCalendar");
 }

@@ -215,7 +215,8 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
             "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
-                                                  "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki"};
+                                                  "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
+                                                  "kanshi", "senjitsu", "zassetsu"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;

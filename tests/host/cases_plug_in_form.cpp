@@ -66,8 +66,9 @@ TEST(Host, AModuleNamedBeforeTheIncludeAnswersFromItsFolder) {
 // release/samples/hsp3-sample.hsp as shipped, the Windows one (Shift_JIS, and
 // as a UTF-8 script) or the Linux one (UTF-8): it prints what its comment
 // says it prints, "Y年M月D日" being today; the lines of today's old-calendar
-// date and term in their form (the wide build's Calendar case checks what
-// they say, from the wide almanac).
+// date and term, era year and weekday, day off and the year's days off in
+// their form (the wide build's case checks what they say, from the wide
+// almanac and the tests' own law).
 TEST(Host, SampleRunsAsItsCommentSays) {
     const std::string sample = shipped("samples/hsp3-sample.hsp");
     // A run across midnight sees one of the two days.
@@ -75,12 +76,17 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     ASSERT_GE(before.size(), 3u);
     ASSERT_EQ(std::count(before.begin(), before.end(), old_date_promise), 1);
     ASSERT_EQ(std::count(before.begin(), before.end(), no_term_promise), 1);
+    for (const char* promise : {era_weekday_promise, no_day_off_promise, year_days_off_promise})
+        ASSERT_EQ(std::count(before.begin(), before.end(), promise), 1) << promise;
     const std::vector<run_result> results = run_everywhere(sample, script_folder);
     const std::vector<std::string> after = promised_by(sample, in_japanese(today()));
     const std::regex old_date("旧暦では [0-9]+年(閏)?[0-9]+月[0-9]+日です。");
     std::string names = almanac::term_names[0];
     for (int t = 1; t < 24; ++t) names += std::string("|") + almanac::term_names[t];
     const std::regex term("今日は(" + names + ")です。");
+    const std::regex era_weekday("今日は (明治|大正|昭和|平成|令和)(元|[0-9]+)年、(日|月|火|水|木|金|土)曜日です。");
+    const std::regex day_off("今日は.+、休日です。");
+    const std::regex year_days_off("[0-9]+年の休日: 1月1日 元日、.*");
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
@@ -88,6 +94,9 @@ TEST(Host, SampleRunsAsItsCommentSays) {
         for (std::string& line : shown) {
             if (std::regex_match(line, old_date)) line = old_date_promise;
             if (std::regex_match(line, term)) line = no_term_promise;
+            if (std::regex_match(line, era_weekday)) line = era_weekday_promise;
+            if (std::regex_match(line, day_off)) line = no_day_off_promise;
+            if (std::regex_match(line, year_days_off)) line = year_days_off_promise;
         }
         EXPECT_EQ(shown, shown == after ? after : before) << setups[i].name;
     }
@@ -201,7 +210,8 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
     const std::vector<help_record> records = records_of(help_file);
     std::vector<std::string> keywords;
     for (const help_record& record : records) keywords.push_back(record.keyword);
-    ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo", "rokuyocode", "kyureki", "sekki", "getkyureki"}))
+    ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo", "rokuyocode", "kyureki", "sekki", "getkyureki",
+                                                  "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki"}))
         << "the keywords helpfile.hsp asks for";
 
     const std::vector<std::string> lines = lines_of(output_in_utf8(setups[0], r));

@@ -16,6 +16,7 @@
 
 #include "almanac.h"
 #include "cases.h"
+#include "days_expected.h"
 #include "samples.h"
 #include "scripts.h"
 #include "setups.h"
@@ -188,13 +189,13 @@ const char* const weekday_names[] = {"日", "月", "火", "水", "木", "金", "
 const char* const rokuyo_names[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
 
 // The sample with each `mes` also saying where it drew what, as a line
-// "drawn X Y TEXT" that the setup prints (logmes in HSP3Dish for Linux, the
+// "drawn X Y R TEXT" (R the red of its colour) that the setup prints (logmes in HSP3Dish for Linux, the
 // page's console in the browser), and ending where it would wait (stop), so
 // that HSP3Dish for Linux, whose output is lost when it is killed, ends.
 std::string sample_that_says_what_it_draws(const setup& how, const std::string& sample) {
     const std::string say = how.prints == printing::logmes
-                                ? "\tlogmes \"drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + t_text\n"
-                                : "\texec \"console.log('OUT drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + t_text + \"')\"\n";
+                                ? "\tlogmes \"drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + ginfo(16) + \" \" + t_text\n"
+                                : "\texec \"console.log('OUT drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + ginfo(16) + \" \" + t_text + \"')\"\n";
     const std::string logger = "#module t_drawn\n#deffunc t_mes str t_text\n" + say +
                                "\tmes t_text\n\treturn\n#global\n#undef mes\n#define global mes(%1) t_mes \"\" + (%1)\n";
     std::string text = sample;
@@ -212,7 +213,9 @@ std::string sample_that_says_what_it_draws(const setup& how, const std::string& 
 // hsprun's time is up (124). What it draws is checked in both: the month
 // it names, each day's number in the column of its weekday (the columns as
 // the weekdays' names stand) and in the row of its week, and in that day's
-// cell the day's rokuyo. The browser's screenshot is kept as
+// cell the day's rokuyo, old-calendar day, term and day off (the number
+// red on Sundays and days off), under the heading's era year. The
+// browser's screenshot is kept as
 // dish-sample.png in the folder the test runs in, to be looked at.
 class TheDishSampleDrawsTheMonth : public testing::Test {
 public:
@@ -235,8 +238,8 @@ public:
             check_the_month(how, drawn.out);
             // And on the months where a leap month begins and goes on into
             // the next Gregorian year (閏11/1 on 2033-12-22, 閏11/11 on the
-            // 1st of January 2034).
-            for (const civil_day& day : {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}}) {
+            // 1st of January 2034), and on 2019-05, six days off in a row.
+            for (const civil_day& day : {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}, civil_day{2019, 5, 1}}) {
                 const run_result on_day = run(how, in_setups_bytes(how, on_date(saying, day)), script_folder(how));
                 EXPECT_EQ(on_day.out.find("#Error"), std::string::npos) << how.name << "\n" << on_day.out;
                 check_the_month(how, on_day.out, day);
@@ -250,7 +253,7 @@ public:
 
 private:
     struct drawing {
-        int x, y;
+        int x, y, red;
         std::string text;
     };
 
@@ -262,7 +265,7 @@ private:
             std::istringstream in(line);
             std::string word;
             drawing d{};
-            if (!(in >> word >> d.x >> d.y) || word != "drawn") continue;
+            if (!(in >> word >> d.x >> d.y >> d.red) || word != "drawn") continue;
             std::getline(in >> std::ws, d.text);
             drawn.push_back(d);
         }
@@ -272,6 +275,9 @@ private:
         if (day_asked.y != 0) {
             ASSERT_EQ(std::vector<int>({year, month}), std::vector<int>({day_asked.y, day_asked.m})) << how.name;
         }
+        // The heading's era year, the first day's.
+        EXPECT_EQ(drawn[0].text, std::to_string(year) + "年" + std::to_string(month) + "月 (" + expected::era_text(year, month, 1) + ")")
+            << how.name;
         // Each weekday's column: where its name is drawn.
         int column_x[7] = {};
         for (int w = 0; w < 7; ++w) {
@@ -320,19 +326,25 @@ private:
             });
             ASSERT_NE(old, drawn.end()) << how.name << ": no old-calendar day in the cell of day " << day;
             EXPECT_EQ(old->text, old_day) << how.name << ": " << year << "-" << month << "-" << day;
-            // Its solar term, if it is a term's day, below the name; and no
-            // other text there.
-            const auto term = std::find_if(drawn.begin(), drawn.end(), [&number, &name, width](const drawing& d) {
-                return d.y > name->y && d.y < number->y + 62 && d.x >= number->x && d.x < number->x + width - 10;
-            });
+            // Below the name its solar term, if it is a term's day, and its
+            // day off's name in red, if it is a day off; no other text
+            // there. The number is red on a Sunday and on a day off.
+            std::vector<std::string> below, expected_below;
+            for (const drawing& d : drawn)
+                if (d.y > name->y && d.y < number->y + 62 && d.x >= number->x && d.x < number->x + width - 10) {
+                    below.push_back(d.text);
+                    if (d.text != almanac::term_on(year, month, day)) {
+                        EXPECT_EQ(d.red, 200) << how.name << ": " << d.text << " on " << year << "-" << month << "-" << day;
+                    }
+                }
             const std::string expected_term = almanac::term_on(year, month, day);
-            if (expected_term.empty()) {
-                EXPECT_EQ(term, drawn.end()) << how.name << ": " << term->text << " in the cell of day " << day;
-            } else {
-                ASSERT_NE(term, drawn.end()) << how.name << ": no " << expected_term << " in the cell of day " << day;
-                EXPECT_EQ(term->text, expected_term) << how.name << ": " << year << "-" << month << "-" << day;
-                ++terms;
-            }
+            const std::string off = year >= 1948 ? expected::day_off(year, month, day) : "";
+            if (!expected_term.empty()) expected_below.push_back(expected_term);
+            if (!off.empty()) expected_below.push_back(off);
+            EXPECT_EQ(below, expected_below) << how.name << ": " << year << "-" << month << "-" << day;
+            terms += !expected_term.empty() && std::find(below.begin(), below.end(), expected_term) != below.end();
+            EXPECT_EQ(number->red, weekday == 0 || !off.empty() ? 200 : 0) << how.name << ": the number of " << year << "-" << month
+                                                                            << "-" << day;
         }
         EXPECT_EQ(terms, 2) << how.name << ": every month holds two solar terms";
     }

@@ -78,7 +78,8 @@ struct claim {
 
 // An example with a check line around each statement whose comment states
 // an answer, and the answers. A comment states one when, up to its first
-// " (" (an explanation), it is parts joined by "、", each `NAME = VALUE`
+// " (" (an explanation), it is plain text on a `mes` (the line holds it),
+// or parts joined by "、", each `NAME = VALUE`
 // (a variable or stat after the statement: a "text", or numbers for the
 // elements of an array), a "text" or a number (what the statement gives:
 // a `mes`'s line, an assignment's variable), or, on a `mes`, plain text the
@@ -107,6 +108,11 @@ checked_example with_checks(const std::string& example) {
         std::vector<std::pair<claim, std::string>> parts;  // a claim and the value its check prints
         std::size_t at = 0;
         bool remark = comment.empty();
+        // On a `mes`, plain text is one claim, "、" and all.
+        if (is_mes && !remark && comment[0] != '"' && comment[0] != '(') {
+            parts.push_back({{claim::printed_holds, comment}, ""});
+            at = comment.size() + 1;
+        }
         while (!remark && at <= comment.size()) {
             std::size_t end = comment.find("、", at);
             if (end == std::string::npos) end = comment.size();

@@ -64,3 +64,10 @@ inline std::vector<std::string> promised_by(const std::string& sample, const std
 // ありません。" (on a term's day "今日は冬至です。", the term named).
 inline const char* const old_date_promise = "旧暦では y年m月d日です。";
 inline const char* const no_term_promise = "今日は二十四節気の日ではありません。";
+// And of today's era year, weekday and day off, and of the year's days
+// off, as its comment promises them: "今日は 和暦年、○曜日です。", "今日は
+// 休日ではありません。" (on a day off "今日は元日、休日です。"), "Y年の休日: 1月1日
+// 元日、…".
+inline const char* const era_weekday_promise = "今日は 和暦年、○曜日です。";
+inline const char* const no_day_off_promise = "今日は休日ではありません。";
+inline const char* const year_days_off_promise = "Y年の休日: 1月1日 元日、…";

@@ -19,3 +19,8 @@
 ;	tolvik_shin_base(旧暦の年, 月, 閏月なら 1): 新暦を読み替えた配列の、その月の添字 (日 d は
 ;	添字 + d)。
 #define ctype tolvik_shin_base(%1, %2, %3) ((((%1) - tolvik_shin_first_year) * 24 + (%2) - 1 + (%3) * 12) * 32)
+;	tolvik_day_number(年, 月, 日): 1970年1月1日から数えた日 (Howard Hinnant の days_from_civil。
+;	年は 1 以上)。tolvik_day_cycle(年, 月, 日): その日の干支の番号 (0 甲子～59 癸亥。2024年1月1日
+;	が甲子)。
+#define ctype tolvik_day_number(%1, %2, %3) (((%1) - ((%2) <= 2)) / 400 * 146097 + (((%1) - ((%2) <= 2)) \ 400) * 365 + (((%1) - ((%2) <= 2)) \ 400) / 4 - (((%1) - ((%2) <= 2)) \ 400) / 100 + (153 * (((%2) + 9) \ 12) + 2) / 5 + (%3) - 1 - 719468)
+#define ctype tolvik_day_cycle(%1, %2, %3) ((tolvik_day_number(%1, %2, %3) + 60000 - 19723) \ 60)
