@@ -111,7 +111,7 @@ inline const char* const term_names[24] = {"小寒", "大寒", "立春", "雨水
 // y-m-d (1873 to 2100), or -1: read from the term list, whose line for y
 // gives "MM-DD" for each term in order after the year.
 inline int term_number_on(int y, int m, int d) {
-    char date[16];
+    char date[32];  // room for any two ints, so no caller's values can cut it
     std::snprintf(date, sizeof date, " %02d-%02d", m, d);
     const std::size_t at = solar_term_days[y - solar_terms_first_year].find(date);
     return at == std::string_view::npos ? -1 : static_cast<int>((at - 4) / 6);

@@ -17,6 +17,7 @@
 #include "cases.h"
 #include "civil.h"
 #include "days_expected.h"
+#include "notes_expected.h"
 #include "scripts.h"
 #include "samples.h"
 #include "setups.h"
@@ -220,6 +221,60 @@ TEST(Days, AnswersTheEdgesAndKeepsTheArraysOutOfRange) {
     ASSERT_EQ(old(1872, 12, 3, 0), "1872 12 3 0: 1873-1-1/0");
     ASSERT_EQ(old(2026, 1, 1, 0), "2026 1 1 0: 2026-2-17/0");
     const std::vector<run_result> results = run_everywhere(script("days_edges.hsp"), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), expected) << setups[i].name;
+    }
+}
+
+// What notes.hsp prints for a day: "K,S,Z", blanks as "_".
+std::string notes_entry(int y, int m, int d) {
+    std::string s = notes::senjitsu(y, m, d), z = notes::zassetsu(y, m, d);
+    std::replace(s.begin(), s.end(), ' ', '_');
+    std::replace(z.begin(), z.end(), ' ', '_');
+    return notes::kanshi(y, m, d) + "," + s + "," + z;
+}
+
+// tests/hsp/notes.hsp: every day of every year of the range against the
+// tests' own rules; the days the almanacs name among them.
+TEST(Notes, AnswersEveryDayFrom1873To2100InEverySetup) {
+    const std::vector<run_result> results = run_everywhere(script("notes.hsp"), script_folder);
+    std::vector<std::string> expected;
+    for (int y = 1873; y <= 2100; ++y) {
+        std::string line = std::to_string(y);
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= month_length(y, m); ++d) {
+                line += ' ';
+                line += notes_entry(y, m, d);
+            }
+        expected.push_back(line);
+    }
+    ASSERT_NE(expected[2024 - 1873].find(" 甲子,天赦日_一粒万倍日_甲子の日,"), std::string::npos);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        const setup& how = setups[i];
+        EXPECT_RAN_CLEANLY(results[i], how);
+        const std::vector<std::string> lines = lines_of(output_in_utf8(how, results[i]));
+        ASSERT_EQ(lines.size(), 1u + (2100 - 1873 + 1)) << how.name << "\n" << lines_of(results[i].out).back();
+        for (int y = 1873; y <= 2100; ++y) ASSERT_EQ(lines[y - 1873], expected[y - 1873]) << how.name;
+        EXPECT_EQ(lines.back(), "stat errors 0") << how.name;
+    }
+}
+
+// tests/hsp/notes_edges.hsp: the first and last days, days out of range and
+// not real; the names as a script's literals find them.
+TEST(Notes, AnswersTheEdges) {
+    auto answered = [](int y, int m, int d) {
+        return std::to_string(y) + " " + std::to_string(m) + " " + std::to_string(d) + ": [" + notes::kanshi(y, m, d) + "]/0 [" +
+               notes::senjitsu(y, m, d) + "]/0 [" + notes::zassetsu(y, m, d) + "]/0";
+    };
+    auto refused = [](const std::string& date) { return date + ": []/-1 []/-1 []/-1"; };
+    const std::vector<std::string> expected = {
+        answered(1873, 1, 1), answered(2100, 12, 31), refused("1872 12 31"), refused("2101 1 1"), refused("2026 2 29"),
+        refused("2026 4 31"), refused("2026 13 1"), refused("2026 1 0"), refused("-2147483648 1 1"), answered(2024, 1, 1),
+        "literals 111111",
+    };
+    ASSERT_EQ(notes::senjitsu(2024, 1, 4), "") << "the literals' day with no selected day";
+    const std::vector<run_result> results = run_everywhere(script("notes_edges.hsp"), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), expected) << setups[i].name;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "almanac.h"
+#include "notes_expected.h"
 #include "scripts.h"
 #include "setups.h"
 
@@ -117,8 +118,9 @@ std::vector<planting> plantings() {
 // "answers MARKS" (two marks a date, as in positions.hsp), "calendar" and
 // for each day " C,K,S,M.D" (rokuyocode, kyureki(), sekki() and getkyureki's
 // month and day), the day functions for the same days as "days" and for each
-// " W,E,H,N.Y,M.D" (youbi, wareki(), shukujitsu(), getwareki's era and year,
-// getshinreki's month and day of lunisolar 1999-11-25 on), then its variables, if it set any, as "variables TEXT".
+// " W,E,H,N.Y,M.D,K,S,Z" (youbi, wareki(), shukujitsu(), getwareki's era and
+// year, getshinreki's month and day of lunisolar 1999-11-25 on, kanshi(),
+// senjitsu(), zassetsu()), then its variables, if it set any, as "variables TEXT".
 std::string names_script(const planting& p) {
     std::string check_variables = "\tt_vars = \"\"\n";
     for (const char* name : script_names) check_variables += std::string("\tt_vars += ") + name + "\n";
@@ -151,6 +153,7 @@ std::string names_script(const planting& p) {
            "\t\tgetwareki t_w, 2000, 1, cnt + 1\n"
            "\t\tgetshinreki t_n, 1999, 11, 25 + cnt, 0\n"
            "\t\tt_days += \" \" + youbi(2000, 1, cnt + 1) + \",\" + wareki(2000, 1, cnt + 1) + \",\" + shukujitsu(2000, 1, cnt + 1) + \",\" + t_w(0) + \".\" + t_w(1) + \",\" + t_n(1) + \".\" + t_n(2)\n"
+           "\t\tt_days += \",\" + kanshi(2000, 1, cnt + 1) + \",\" + senjitsu(2000, 1, cnt + 1) + \",\" + zassetsu(2000, 1, cnt + 1)\n"
            "\tloop\n"
            "\tmes t_days\n" +
            (has_variables ? check_variables + "\tmes \"variables \" + t_vars\n" : std::string()) +
@@ -166,8 +169,8 @@ std::string names_script(const planting& p) {
 }
 
 // A script may use any name but getroku, rokuyo, rokuyocode, getkyureki,
-// kyureki, sekki, shukujitsu, wareki, getwareki, youbi, getshinreki and
-// those that begin with tolvik for its own commands,
+// kyureki, sekki, shukujitsu, wareki, getwareki, youbi, getshinreki, kanshi,
+// senjitsu, zassetsu and those that begin with tolvik for its own commands,
 // functions, macros, variables and labels,
 // before or after the include: tolvik.as still compiles, answers right,
 // calls and jumps to nothing of the script's and leaves its variables be.
@@ -188,7 +191,8 @@ TEST(Host, TakesNoNameFromTheScript) {
     ASSERT_EQ(std::vector<int>({first.year, first.month, first.day}), std::vector<int>({1999, 11, 25}));
     std::string days = "days";
     for (int d = 1; d <= 6; ++d)
-        days += " " + std::to_string((5 + d) % 7) + ",平成12年," + (d == 1 ? "元日" : "") + ",4.12,1." + std::to_string(d);
+        days += " " + std::to_string((5 + d) % 7) + ",平成12年," + (d == 1 ? "元日" : "") + ",4.12,1." + std::to_string(d) + "," +
+                notes::kanshi(2000, 1, d) + "," + notes::senjitsu(2000, 1, d) + "," + notes::zassetsu(2000, 1, d);
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {

@@ -1,0 +1,100 @@
+// The day notes' tables in release/tolvikdata.as, read by this test's own
+// reading of their layout, against the term list and the Sun's other
+// longitudes (src/solarterms.h, src/sun_events.h); and the tests' own rules
+// (notes_expected.h), which the real-host tests hold tolvik.as to at every
+// day, on the days the almanacs name.
+// Usage: notes_test PATH-OF-TOLVIKDATA.AS
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+#include "almanac.h"
+#include "civil.h"
+#include "notes_expected.h"
+
+namespace {
+
+std::string text;  // the file
+
+// The bytes poked by the parts `#define tolvik_NAME_N poke BUFFER, AT, "..."`.
+std::string poked(const std::string& name) {
+    std::string bytes;
+    const std::regex part("#define tolvik_" + name + "_\\d+ poke tolvik_\\w+, (\\d+), \"([^\"]*)\"\n");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), part); it != std::sregex_iterator(); ++it) {
+        EXPECT_EQ(std::stoul((*it)[1]), bytes.size()) << name << ": the parts are not in order";
+        bytes += (*it)[2];
+    }
+    return bytes;
+}
+
+// 12 bytes a year, 1873 to 2100: 48 + the day of each month's first term.
+TEST(NoteTables, TheSolarMonthsBeginOnTheirTerms) {
+    const std::string jie = poked("jie");
+    ASSERT_EQ(jie.size(), (2100 - 1873 + 1) * 12u);
+    for (int y = 1873; y <= 2100; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            const int d = jie[(y - 1873) * 12 + m - 1] - 48;
+            ASSERT_EQ(almanac::term_number_on(y, m, d), 2 * (m - 1)) << y << "-" << m;
+        }
+}
+
+// 13 bytes a year: the days of 立春, 春分, 立夏, 立秋, 秋分, 立冬, of the Sun
+// at 297, 27, 80, 100, 117 and 207 degrees, then 48 + the equinoxes' halves
+// (1 spring before noon, 2 autumn).
+TEST(NoteTables, TheSeasonalDaysComeFromTheTermsAndTheLongitudes) {
+    const std::string seasons = poked("seasons");
+    ASSERT_EQ(seasons.size(), (2100 - 1873 + 1) * 13u);
+    const int term_months[] = {2, 3, 5, 8, 9, 11}, terms[] = {2, 5, 8, 14, 17, 20}, event_months[] = {1, 4, 6, 7, 7, 10};
+    for (int y = 1873; y <= 2100; ++y) {
+        const char* r = seasons.data() + (y - 1873) * 13;
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(almanac::term_number_on(y, term_months[k], r[k] - 48), terms[k]) << y << " " << k;
+            EXPECT_EQ(days_from_civil(y, event_months[k], r[6 + k] - 48), notes::event_day(y, k)) << y << " " << k;
+        }
+        EXPECT_EQ(r[12] - 48, notes::equinox_before_noon(y, 0) + 2 * notes::equinox_before_noon(y, 1)) << y;
+    }
+}
+
+// The rules on the days the almanacs name: 2024-01-01 (天赦日, 一粒万倍日 and
+// 甲子の日 at once), 2026-07-26 (土用の丑の日), 2026-02-03 (節分 and 土用明け);
+// a 社日 the equinox's half day decides.
+TEST(NoteRules, GiveTheNamedDays) {
+    EXPECT_EQ(notes::kanshi(2024, 1, 1), "甲子");
+    EXPECT_EQ(notes::kanshi(2024, 1, 2), "乙丑");
+    EXPECT_EQ(notes::kanshi(2023, 12, 31), "癸亥");
+    EXPECT_EQ(notes::senjitsu(2024, 1, 1), "天赦日 一粒万倍日 甲子の日");
+    EXPECT_EQ(notes::zassetsu(2026, 7, 26), "土用の丑の日");
+    EXPECT_EQ(notes::zassetsu(2026, 2, 3), "節分 土用明け");
+    EXPECT_EQ(notes::zassetsu(2026, 3, 17), "彼岸入り");
+    // The equinoxes whose nearest 戊 days lie five days before and after:
+    // the 社日 the earlier when the equinox is before noon, else the later.
+    int ties = 0;
+    for (int y = 1949; y <= 2100; ++y)
+        for (int k = 0; k < 2; ++k) {
+            const int equinox = notes::term_day(y, k == 0 ? 5 : 17);
+            const civil_date e = civil_from_days(equinox);
+            if (notes::cycle(e.y, e.m, e.d) % 10 != 9) continue;  // 癸: 戊 five days either side
+            ++ties;
+            const civil_date before = civil_from_days(equinox - 5), after = civil_from_days(equinox + 5);
+            const bool morning = notes::equinox_before_noon(y, k);
+            EXPECT_EQ(notes::zassetsu(before.y, before.m, before.d).find("社日") != std::string::npos, morning) << y;
+            EXPECT_EQ(notes::zassetsu(after.y, after.m, after.d).find("社日") != std::string::npos, !morning) << y;
+        }
+    EXPECT_EQ(ties, 30);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: notes_test PATH-OF-TOLVIKDATA.AS\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return RUN_ALL_TESTS();
+}
