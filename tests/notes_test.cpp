@@ -13,6 +13,7 @@
 
 #include "almanac.h"
 #include "civil.h"
+#include "day_notes.h"
 #include "notes_expected.h"
 
 namespace {
@@ -84,6 +85,23 @@ TEST(NoteRules, GiveTheNamedDays) {
             EXPECT_EQ(notes::zassetsu(after.y, after.m, after.d).find("社日") != std::string::npos, !morning) << y;
         }
     EXPECT_EQ(ties, 30);
+}
+
+// What tolvik-host shows of a day (tools/day_notes.h, the tools' own
+// working) is what the tests' rules give, at every day.
+TEST(NoteRules, TolvikHostShowsWhatTheRulesGive) {
+    int wrong = 0;
+    for (int y = 1873; y <= 2100; ++y)
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= month_length(y, m); ++d) {
+                const bool same = day_notes::kanshi(y, m, d) == notes::kanshi(y, m, d) &&
+                                  day_notes::senjitsu(y, m, d) == notes::senjitsu(y, m, d) &&
+                                  day_notes::zassetsu(y, m, d) == notes::zassetsu(y, m, d);
+                if (!same && ++wrong <= 10)
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": " << day_notes::senjitsu(y, m, d) << " / "
+                                  << notes::senjitsu(y, m, d) << "; " << day_notes::zassetsu(y, m, d) << " / " << notes::zassetsu(y, m, d);
+            }
+    EXPECT_EQ(wrong, 0);
 }
 
 }  // namespace

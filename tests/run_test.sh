@@ -8,11 +8,11 @@ command=("$1/scripts/run")
 name=scripts/run
 . "$(dirname "$0")/expect.sh"
 
-expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日" 2000 1 1
+expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午" 2000 1 1
 expect 0 out "            2000年1月 (平成12年)" 2000 1
 expect 0 out "30 大安 31 赤口" 2000 1
 expect 0 out "休日: 1日 元日  10日 成人の日" 2000 1
-expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至" --wide 2026 12 22
+expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至 庚午" --wide 2026 12 22
 expect 0 out "                 1 友引  2 先負  3 仏滅  4 大安  5 赤口" --wide 2026 12
 expect 0 out "  28      29      30      11/1    2       3       4" --wide 2026 12
 expect 0 out "節気: 7日 大雪  22日 冬至" --wide 2026 12

@@ -3,8 +3,8 @@
 // decorated name), passes the host's variable record and prints the answer.
 //
 //   tolvik-host YEAR MONTH DAY   the day's rokuyo name, its old-calendar
-//                                date, its era year, its solar term and
-//                                its day off
+//                                date, its era year, its solar term, its
+//                                day off, its 干支 and its other notes
 //   tolvik-host YEAR MONTH       the month as a calendar (month_page.h),
 //                                each day named, the days off marked, and
 //                                under it its old-calendar day, then the
@@ -12,8 +12,8 @@
 //
 // The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, the
 // era years and the days off (1948 on) are the tools' (oldcalendar.h,
-// eras.h, holidays.h, as tolvik.as gives them); the rokuyo name is the
-// module's.
+// eras.h, holidays.h, day_notes.h, as tolvik.as gives them); the rokuyo
+// name is the module's.
 // Answers go to standard output, usage and errors to standard error.
 // Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.
 #define WIN32_LEAN_AND_MEAN
@@ -28,6 +28,7 @@
 #include <utility>
 
 #include "civil.h"
+#include "day_notes.h"
 #include "month_page.h"
 
 namespace {
@@ -148,6 +149,9 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
         if (t >= 0) line += L" " + term_name(t);
         const std::wstring off = day_off(y, m, d);
         if (!off.empty()) line += L" " + off;
+        line += L" " + from_utf8(day_notes::kanshi(y, m, d));
+        for (const std::string& notes : {day_notes::senjitsu(y, m, d), day_notes::zassetsu(y, m, d)})
+            if (!notes.empty()) line += L" " + from_utf8(notes);
     }
     print(line + L"\n");
     return 0;
@@ -172,7 +176,7 @@ int main(int argc, char** argv) {
     if ((argc != 3 && argc != 4) || !parse(L"year", argv[1], y) || !parse(L"month", argv[2], m) ||
         (argc == 4 && !parse(L"day", argv[3], d))) {
         complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
-                 L"  YEAR MONTH DAY  the day's rokuyo name, old-calendar date, era year, solar term and day off\n"
+                 L"  YEAR MONTH DAY  the day's rokuyo name, old-calendar date, era year, solar term, day off and notes\n"
                  L"  YEAR MONTH      the month as a calendar, with the old-calendar days, the terms and the days off\n"
                  L"  --wide          ask the wide module, wide\\tolvik.dll\n");
         return 2;
