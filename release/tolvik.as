@@ -8,6 +8,13 @@
 ;	  mes kyureki(2033, 12, 22)          ; 旧暦の日付 "閏11月1日"。範囲外なら ""
 ;	  getkyureki v, 2026, 12, 25         ; v(0)～v(3) = 2026, 11, 17, 0 (年、月、日、閏月なら 1)
 ;	  mes sekki(2026, 12, 22)            ; その日の二十四節気 "冬至"。節気の日でなければ ""
+;	  mes shukujitsu(2026, 9, 22)        ; 休日の名前 "国民の休日"。休日でなければ ""
+;	  mes wareki(2019, 5, 1)             ; 元号の年 "令和元年" (getwareki v, … で v = 5, 1)
+;	  w = youbi(2026, 12, 25)            ; 曜日 5 (0 日曜～6 土曜)
+;	  getshinreki v, 2026, 8, 15, 0      ; 旧暦から新暦: v = 2026, 9, 25 (閏月なら最後を 1)
+;	  mes kanshi(2024, 1, 1)             ; 干支 "甲子"
+;	  mes senjitsu(2024, 1, 1)           ; 選日 "天赦日 一粒万倍日 甲子の日"。なければ ""
+;	  mes zassetsu(2026, 2, 3)           ; 雑節 "節分 土用明け"。なければ ""
 ;
 ;	範囲外 (年が標準版は 1994～2020、広範囲版 (1873-2100 フォルダのもの) は 1873～2100、
 ;	月が 1～12、日が 1～31 の外) では、getroku は stat = -1 で変数をそのままにし、
@@ -17,6 +24,8 @@
 ;	1873年1月1日～2100年12月31日の本当にある日付に答え、そのほか (2026年2月30日、
 ;	13 月など) では stat = -1 (kyureki と sekki は "" を返し、getkyureki は配列を
 ;	そのままにする)。旧暦の年は、その年の 1 月が始まるグレゴリオ暦の年で数える。
+;	休日・元号・曜日・暦注の関数も同じく 1873年1月1日～2100年12月31日に答える
+;	(休日は 1948年7月20日から)。
 ;	名前は 先勝・友引・先負・仏滅・大安・赤口 のどれか (tolvik.dll の表にない日の
 ;	ための 不明 もあるが、今の表では返らない) で、ランタイムの文字コードで返る:
 ;	Shift_JIS 版のランタイムでは Shift_JIS、UTF-8 版のランタイム (hsp3utf)、
@@ -34,9 +43,10 @@
 ;	(ほかの場所に置くなら、下の tolvik_so でその場所を書く)。
 ;
 ;	名前: このファイルが使う名前は getroku、rokuyo、rokuyocode、getkyureki、kyureki、
-;	sekki と、tolvik で始まるもの (前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、命令・関数・
-;	マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの中にも
-;	届くため)。
+;	sekki、shukujitsu、wareki、getwareki、youbi、getshinreki、kanshi、senjitsu、zassetsu と、
+;	tolvik で始まるもの (前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、
+;	命令・関数・マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの
+;	中にも届くため)。
 ;
 ;	スクリプトだけで答える形: HSP3Dish では、tolvik.as はプラグインを使わず、広範囲版と
 ;	同じ答えを HSP のスクリプトだけで返す (hsp3dish.as を tolvik.as より前に
@@ -620,12 +630,27 @@
 	return tolvik_hnames(tolvik_hd)
 
 ;	tolvik_hol_decode 年: その年の日をみな tolvik_hx に読み替える: 月にない日と祝日の法律の
-;	日より前の日は -1、休日でない日は 1、休日は 2 + 名前の番号。
+;	日より前の日は -1、休日でない日は 1、休日は 2 + 名前の番号。その年の 1 月 0 日の位置
+;	(tolvik_days_base) から、休日の位置へ進む。
 #deffunc local tolvik_hol_decode int tolvik_y
 	tolvik_days_decode tolvik_hx, tolvik_y, tolvik_shukujitsu_value
+	;	休日ごとに 2 バイト: 位置 (月 * 32 + 日) がいくつ先か、名前の番号 (48 + 値、92 を飛ばす)。
+	;	"~" は 76 先へ進むだけ。
 	tolvik_he = tolvik_hy(tolvik_y - tolvik_hol_first_year)
-	repeat strlen(tolvik_he) / 3
-		tolvik_hx(tolvik_days_base(tolvik_y, peek(tolvik_he, cnt * 3) - 48) + peek(tolvik_he, cnt * 3 + 1) - 48) = peek(tolvik_he, cnt * 3 + 2) - 46
+	tolvik_hn = strlen(tolvik_he)
+	tolvik_hp = tolvik_days_base(tolvik_y, 1)
+	tolvik_hi = 0
+	repeat
+		if tolvik_hi >= tolvik_hn : break
+		tolvik_hc = peek(tolvik_he, tolvik_hi)
+		if tolvik_hc = 126 {
+			tolvik_hp += 76 : tolvik_hi++
+		} else {
+			tolvik_hp += tolvik_hc - 48 - (tolvik_hc > 92)
+			tolvik_hc = peek(tolvik_he, tolvik_hi + 1)
+			tolvik_hx(tolvik_hp) = tolvik_hc - 46 - (tolvik_hc > 92)
+			tolvik_hi += 2
+		}
 	loop
 	return
 
@@ -705,6 +730,7 @@
 	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_senjitsu_last) {
 		if tolvik_senjitsu_last = 0 {
 			tolvik_jie_fill
+			tolvik_jbases = tolvik_jie_bases
 			tolvik_shin_fill
 			tolvik_selected_names
 			sdim tolvik_sjn, 64, 257 : dim tolvik_built, 256
@@ -761,7 +787,7 @@
 		tolvik_m = cnt
 		tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
 		tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
-		tolvik_jie = peek(tolvik_jb, (tolvik_y - tolvik_days_first_year) * 12 + tolvik_m - 1) - 48
+		tolvik_jie = tolvik_jie_day(tolvik_y, tolvik_m)
 		repeat 31, 1
 			if cnt > tolvik_len {
 				tolvik_sx(tolvik_b + cnt) = -1
@@ -817,6 +843,9 @@
 	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_zassetsu_last) {
 		if tolvik_zassetsu_last = 0 {
 			tolvik_seasons_fill
+			tolvik_zbases = tolvik_seasons_bases
+			tolvik_zmonths = 2, 3, 5, 8, 9, 11, 1, 4, 6, 7, 7, 10
+			dim tolvik_zd, 12
 			tolvik_seasonal_names
 			sdim tolvik_zsn, 96, 4097 : dim tolvik_built, 4096
 			dim tolvik_zx, tolvik_days_size
@@ -842,18 +871,15 @@
 ;	tolvik_zassetsu_mark 年の何日目か, ビット: その日にその雑節を立てる。
 #define tolvik_zassetsu_mark(%1, %2) if ((%1) >= 1) & ((%1) <= 366) : tolvik_zm(%1) = tolvik_zm(%1) | (%2)
 
-;	tolvik_zassetsu_decode 年: その年の日ごとの雑節を、tolvik_zb の年の 13 バイトから読み替える。
+;	tolvik_zassetsu_decode 年: その年の日ごとの雑節を、tolvik_zb の年の 5 バイトから読み替える。
 #deffunc local tolvik_zassetsu_decode int tolvik_y
 	repeat 12 : tolvik_cum(cnt + 1) = tolvik_cum(cnt) + tolvik_month_length(tolvik_y, cnt + 1) : loop
 	repeat 367 : tolvik_zm(cnt) = 0 : loop
-	tolvik_zp = (tolvik_y - tolvik_days_first_year) * 13
-	tolvik_r = tolvik_zassetsu_doy(2, peek(tolvik_zb, tolvik_zp) - 48)			; 立春
-	tolvik_s = tolvik_zassetsu_doy(3, peek(tolvik_zb, tolvik_zp + 1) - 48)		; 春分
-	tolvik_k = tolvik_zassetsu_doy(5, peek(tolvik_zb, tolvik_zp + 2) - 48)		; 立夏
-	tolvik_a = tolvik_zassetsu_doy(8, peek(tolvik_zb, tolvik_zp + 3) - 48)		; 立秋
-	tolvik_f = tolvik_zassetsu_doy(9, peek(tolvik_zb, tolvik_zp + 4) - 48)		; 秋分
-	tolvik_t = tolvik_zassetsu_doy(11, peek(tolvik_zb, tolvik_zp + 5) - 48)		; 立冬
-	tolvik_half = peek(tolvik_zb, tolvik_zp + 12) - 48
+	;	表の 12 の日を、その年の何日目かで: 立春、春分、立夏、立秋、秋分、立冬、黄経 297、27、80、
+	;	100、117、207 度の日 (tolvik_zmonths はその月)。
+	repeat 12 : tolvik_zd(cnt) = tolvik_zassetsu_doy(tolvik_zmonths(cnt), tolvik_season_day(tolvik_y, cnt)) : loop
+	tolvik_r = tolvik_zd(0) : tolvik_s = tolvik_zd(1) : tolvik_f = tolvik_zd(4)
+	tolvik_half = peek(tolvik_zb, (tolvik_y - tolvik_days_first_year) * 5 + 4) - 48
 	tolvik_c1 = tolvik_day_cycle(tolvik_y, 1, 1)			; 1 月 1 日の干支
 	tolvik_zassetsu_mark tolvik_r - 1, 1
 	tolvik_zassetsu_mark tolvik_s - 3, 2 : tolvik_zassetsu_mark tolvik_f - 3, 2
@@ -867,14 +893,13 @@
 	tolvik_zassetsu_mark tolvik_r + 87, 16
 	tolvik_zassetsu_mark tolvik_r + 209, 32
 	tolvik_zassetsu_mark tolvik_r + 219, 64
-	tolvik_zassetsu_mark tolvik_zassetsu_doy(6, peek(tolvik_zb, tolvik_zp + 8) - 48), 128
-	tolvik_zassetsu_mark tolvik_zassetsu_doy(7, peek(tolvik_zb, tolvik_zp + 9) - 48), 256
+	tolvik_zassetsu_mark tolvik_zd(8), 128
+	tolvik_zassetsu_mark tolvik_zd(9), 256
 	;	土用: 入りの日 (1・4・7・10 月) から、次の立春・立夏・立秋・立冬の前の日まで。
-	tolvik_ends = tolvik_r - 1, tolvik_k - 1, tolvik_a - 1, tolvik_t - 1
-	tolvik_months = 1, 4, 7, 10
+	tolvik_ends = tolvik_r - 1, tolvik_zd(2) - 1, tolvik_zd(3) - 1, tolvik_zd(5) - 1
 	repeat 4
 		tolvik_i = cnt
-		tolvik_from = tolvik_zassetsu_doy(tolvik_months(tolvik_i), peek(tolvik_zb, tolvik_zp + 6 + tolvik_i + (tolvik_i >= 2) * 2) - 48)
+		tolvik_from = tolvik_zd(6 + tolvik_i + (tolvik_i >= 2) * 2)
 		tolvik_zassetsu_mark tolvik_from, 512
 		tolvik_zassetsu_mark tolvik_ends(tolvik_i), 1024
 		repeat tolvik_ends(tolvik_i) - tolvik_from + 1, tolvik_from

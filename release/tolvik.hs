@@ -50,7 +50,7 @@ DLL (tolvik.dll、64 ビット版のランタイムでは tolvik64.dll) がス�
 ^
 HSP3Dish では (hsp3dish.as のあとで tolvik.as をインクルードすると) プラグインを使わず、スクリプトだけで答えます。答えは広範囲版と同じ (1873～2100年、埋め草も) です。ほかのランタイムでも、インクルードの前に #define global tolvik_script と書けばこの形になります (DLL を置かない exe など)。tolvik.as が読む表と名前 (tolvikdata.as) は、どちらの形でもコンパイルするときに tolvik.as の横に要り、実行するときには要りません。表は最初の呼び出しで作るので、tolvik.as はスクリプトのどこでインクルードしてもかまいません。どちらの形になったかは、インクルードの後で tolvik_script が定義されているかで分かります。hsp3dish.as は tolvik.as より前にインクルードします (逆にすると、プラグインを読み込めない HSP3Dish では、最初の getroku・rokuyo・rokuyocode の呼び出しで直し方を告げるダイアログを出して終わります)。1 回の呼び出しは、プラグインを使う形の 1.25 倍以内の時間です。ブラウザ版では、スクリプトのいちばん外側のループの呼び出しはフレームに分けられ、#deffunc の中のループは 1 フレームで実行されます。
 ^
-tolvik.as が使う名前は getroku、rokuyo、rokuyocode、getkyureki、kyureki、sekki、shukujitsu、wareki、getwareki、youbi、getshinreki と、tolvik で始まるもの (先頭の _ は数えない) だけなので、スクリプトはそのほかのどんな名前でも自分の命令・変数などに使えます。
+tolvik.as が使う名前は getroku、rokuyo、rokuyocode、getkyureki、kyureki、sekki、shukujitsu、wareki、getwareki、youbi、getshinreki、kanshi、senjitsu、zassetsu と、tolvik で始まるもの (先頭の _ は数えない) だけなので、スクリプトはそのほかのどんな名前でも自分の命令・変数などに使えます。
 %sample
 #include "tolvik.as"
 	s = ""
@@ -383,3 +383,95 @@ p5 : 閏月なら 1、でなければ 0
 %href
 getkyureki
 kyureki
+
+%type
+拡張関数
+%index
+kanshi
+日付の干支を返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日の干支 (日の干支。十干と十二支の組み合わせ 60 の 1 つ: "甲子"～"癸亥") を返す関数です。2024年1月1日を甲子として、日ごとに 1 つずつ進みます。
+^
+答えるのは 1873年1月1日～2100年12月31日の本当にある日付です。
+^
+実行後の stat の値:
+^p
+   0 : 干支を返した
+  -1 : 範囲外か、ない日付 ("" を返した)
+^p
+%sample
+#include "tolvik.as"
+	mes kanshi(2024, 1, 1)	; 甲子
+	stop
+%href
+senjitsu
+zassetsu
+
+%index
+senjitsu
+日付の選日を返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日の選日 (暦注) を、次の順に半角の空白 1 つでつないで返す関数です: 天赦日、一粒万倍日、甲子の日、己巳の日、巳の日、寅の日、不成就日、三隣亡。どれでもない日は "" です。決め方は readme.txt にあります (節月は二十四節気の節で区切った月、不成就日は旧暦の月と日で)。
+^
+名前が入っているかは、答えを変数に入れてから instr で調べます (instr は変数を読むため): s = senjitsu(y, m, d) : if instr(s, 0, "一粒万倍日") >= 0 : ...
+^
+答えるのは 1873年1月1日～2100年12月31日の本当にある日付です。暦注は言い伝えによる決まりで、暦によって違うことがあります。
+^
+実行後の stat の値:
+^p
+   0 : 答えた (選日がなければ "")
+  -1 : 範囲外か、ない日付 ("" を返した)
+^p
+%sample
+#include "tolvik.as"
+	mes senjitsu(2024, 1, 1)	; 天赦日 一粒万倍日 甲子の日
+	s = senjitsu(2026, 3, 17)
+	if instr(s, 0, "一粒万倍日") >= 0 : mes "2026年3月17日は一粒万倍日です。"
+	stop
+%href
+kanshi
+zassetsu
+
+%index
+zassetsu
+日付の雑節を返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日の雑節を、次の順に半角の空白 1 つでつないで返す関数です: 節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、土用明け、土用の丑の日。どれでもない日は "" です。土用入り・土用明け・土用の丑の日は四季の土用のどれにも付きます (夏の土用の丑の日がふつう言われるものです)。決め方は readme.txt にあります。
+^
+答えるのは 1873年1月1日～2100年12月31日の本当にある日付です。
+^
+実行後の stat の値:
+^p
+   0 : 答えた (雑節がなければ "")
+  -1 : 範囲外か、ない日付 ("" を返した)
+^p
+%sample
+#include "tolvik.as"
+	mes zassetsu(2026, 2, 3)	; 節分 土用明け
+	mes zassetsu(2026, 7, 26)	; 土用の丑の日
+	stop
+%href
+kanshi
+senjitsu
+sekki

@@ -46,19 +46,26 @@ std::string name_of(const std::string& hex, std::size_t from, std::size_t count)
     return utf8;
 }
 
-// The days-off table: "tolvik_hy(N) = "Y0", "Y1", ..." lines, three bytes a
-// day off (48 + month, day, name number), the names by tolvik_hol_names.
+// The days-off table: "tolvik_hy(N) = "Y0", "Y1", ..." lines, two bytes a
+// day off (how far its place month * 32 + day lies past the one before,
+// from 1 * 32 + 0, and its name's number; each 48 + the value, 92 skipped),
+// a "~" for each 76 places before a far one; the names by tolvik_hol_names.
 class DaysOff : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_EQ(constant("tolvik_hol_first_year"), 1948);
         ASSERT_EQ(constant("tolvik_hol_last_year"), 2100);
         ASSERT_EQ(constant("tolvik_hol_from"), 19480720);
-        const std::string hex = macro("tolvik_hol_hex");
-        const std::regex make("tolvik_maketext tolvik_hnames\\((\\d+)\\), tolvik_hol_hex, (\\d+), (\\d+)");
-        const std::string names_macro = macro("tolvik_hol_names");
-        for (auto it = std::sregex_iterator(names_macro.begin(), names_macro.end(), make); it != std::sregex_iterator(); ++it)
-            names[std::stoi((*it)[1]) - 2] = name_of(hex.substr(1, hex.size() - 2), std::stoul((*it)[2]), std::stoul((*it)[3]));
+        // The names: the hex text cut by the lengths (48 + each, 92 skipped).
+        const std::string hex = macro("tolvik_hol_hex"), lengths = macro("tolvik_hol_lengths");
+        ASSERT_EQ(macro("tolvik_hol_names"), "tolvik_names_make tolvik_hnames, tolvik_hol_hex, tolvik_hol_lengths, tolvik_hol_count, 2");
+        std::size_t at = 0;
+        for (std::size_t i = 1; i + 1 < lengths.size(); ++i) {
+            const std::size_t n = static_cast<std::size_t>(lengths[i] - 48 - (lengths[i] > 92));
+            names[static_cast<int>(i - 1)] = name_of(hex.substr(1, hex.size() - 2), at, n);
+            at += n;
+        }
+        ASSERT_EQ(static_cast<int>(names.size()), constant("tolvik_hol_count"));
         const std::regex chunk("#define tolvik_hol_(\\d+) tolvik_hy\\((\\d+)\\) = ([^\n]*)\n");
         const std::regex year("\"([^\"]*)\"");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), chunk); it != std::sregex_iterator(); ++it) {
@@ -67,11 +74,21 @@ protected:
             const std::string years = (*it)[3];
             for (auto e = std::sregex_iterator(years.begin(), years.end(), year); e != std::sregex_iterator(); ++e, ++y) {
                 const std::string bytes = (*e)[1];
-                ASSERT_EQ(bytes.size() % 3, 0u) << y;
-                for (std::size_t i = 0; i < bytes.size(); i += 3) {
-                    const int m = bytes[i] - 48, d = bytes[i + 1] - 48, n = bytes[i + 2] - 48;
+                auto value = [](char c) { return c - 48 - (c > 92); };
+                int place = 32;
+                for (std::size_t i = 0; i < bytes.size();) {
+                    if (bytes[i] == '~') {
+                        place += 76;
+                        ++i;
+                        continue;
+                    }
+                    ASSERT_LT(i + 1, bytes.size()) << y;
+                    place += value(bytes[i]);
+                    const int n = value(bytes[i + 1]);
+                    i += 2;
                     ASSERT_TRUE(names.count(n)) << y << ": name " << n;
-                    table[expected::key(y, m, d)] = names[n];
+                    ASSERT_TRUE(place % 32 >= 1 && place / 32 >= 1 && place / 32 <= 12) << y << ": place " << place;
+                    table[expected::key(y, place / 32, place % 32)] = names[n];
                 }
                 years_seen.push_back(y);
             }

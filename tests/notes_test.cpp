@@ -31,31 +31,48 @@ std::string poked(const std::string& name) {
     return bytes;
 }
 
-// 12 bytes a year, 1873 to 2100: 48 + the day of each month's first term.
+// A table byte's value: 48 + it, 92 skipped.
+int value_of(char c) { return c - 48 - (c > 92); }
+
+// The macro's text of `#define NAME "TEXT"`.
+std::string text_of(const std::string& name) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("#define " + name + " \"([^\"]*)\"\n")) ? m[1].str() : "";
+}
+
+// Day k of a record of days kept three to a byte by how far each lies past
+// its usual first day (bases).
+int day_in(const char* record, const std::string& bases, int k) {
+    return value_of(bases[static_cast<std::size_t>(k)]) + (value_of(record[k / 3]) >> (2 * (k % 3)) & 3);
+}
+
+// 4 bytes a year, 1873 to 2100: the day of each month's first term.
 TEST(NoteTables, TheSolarMonthsBeginOnTheirTerms) {
-    const std::string jie = poked("jie");
-    ASSERT_EQ(jie.size(), (2100 - 1873 + 1) * 12u);
+    const std::string jie = poked("jie"), bases = text_of("tolvik_jie_bases");
+    ASSERT_EQ(jie.size(), (2100 - 1873 + 1) * 4u);
+    ASSERT_EQ(bases.size(), 12u);
     for (int y = 1873; y <= 2100; ++y)
         for (int m = 1; m <= 12; ++m) {
-            const int d = jie[(y - 1873) * 12 + m - 1] - 48;
+            const int d = day_in(jie.data() + (y - 1873) * 4, bases, m - 1);
             ASSERT_EQ(almanac::term_number_on(y, m, d), 2 * (m - 1)) << y << "-" << m;
         }
 }
 
-// 13 bytes a year: the days of 立春, 春分, 立夏, 立秋, 秋分, 立冬, of the Sun
+// 5 bytes a year: the days of 立春, 春分, 立夏, 立秋, 秋分, 立冬, of the Sun
 // at 297, 27, 80, 100, 117 and 207 degrees, then 48 + the equinoxes' halves
 // (1 spring before noon, 2 autumn).
 TEST(NoteTables, TheSeasonalDaysComeFromTheTermsAndTheLongitudes) {
-    const std::string seasons = poked("seasons");
-    ASSERT_EQ(seasons.size(), (2100 - 1873 + 1) * 13u);
+    const std::string seasons = poked("seasons"), bases = text_of("tolvik_seasons_bases");
+    ASSERT_EQ(seasons.size(), (2100 - 1873 + 1) * 5u);
+    ASSERT_EQ(bases.size(), 12u);
     const int term_months[] = {2, 3, 5, 8, 9, 11}, terms[] = {2, 5, 8, 14, 17, 20}, event_months[] = {1, 4, 6, 7, 7, 10};
     for (int y = 1873; y <= 2100; ++y) {
-        const char* r = seasons.data() + (y - 1873) * 13;
+        const char* r = seasons.data() + (y - 1873) * 5;
         for (int k = 0; k < 6; ++k) {
-            EXPECT_EQ(almanac::term_number_on(y, term_months[k], r[k] - 48), terms[k]) << y << " " << k;
-            EXPECT_EQ(days_from_civil(y, event_months[k], r[6 + k] - 48), notes::event_day(y, k)) << y << " " << k;
+            EXPECT_EQ(almanac::term_number_on(y, term_months[k], day_in(r, bases, k)), terms[k]) << y << " " << k;
+            EXPECT_EQ(days_from_civil(y, event_months[k], day_in(r, bases, 6 + k)), notes::event_day(y, k)) << y << " " << k;
         }
-        EXPECT_EQ(r[12] - 48, notes::equinox_before_noon(y, 0) + 2 * notes::equinox_before_noon(y, 1)) << y;
+        EXPECT_EQ(r[4] - 48, notes::equinox_before_noon(y, 0) + 2 * notes::equinox_before_noon(y, 1)) << y;
     }
 }
 

@@ -246,41 +246,60 @@ std::vector<std::string_view> holiday_names() {
     return names;
 }
 
-// The days-off table: a string a year (1948 to 2100), three bytes a day
-// off in order of date, each 48 + a value: the month, the day, the name's
-// number (tolvik_hol_names's order).
-void print_holidays() {
-    const std::vector<std::string_view> names = holiday_names();
-    std::string hex;
-    std::string make = "#define tolvik_hol_names sdim tolvik_hnames, 64, " + std::to_string(names.size() + 2);
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+// A value 0 to 76 as one byte of a table, 48 + the value but for the
+// backslash (92), which it skips: '0' to '}'.
+char table_byte(int value) {
+    if (value < 0 || value > 76) fail("does not fit a table byte", value, 0, 0);
+    return static_cast<char>(48 + value + (48 + value >= 92));
+}
+
+// The names of a list: one hex text, the names' lengths in characters (48 +
+// each), their count, and a macro that makes each into the string array
+// `into` from element `from` on (tolvik_names_make, days_reader.as).
+void print_names_of(const char* what, const std::string_view* names, std::size_t n, const char* into, int from) {
+    std::string hex, lengths;
+    for (std::size_t i = 0; i < n; ++i) {
         const std::string h = hex_of(names[i]);
-        make += " : tolvik_maketext tolvik_hnames(" + std::to_string(i + 2) + "), tolvik_hol_hex, " + std::to_string(at) + ", " +
-                std::to_string(h.size() / 8);
-        at += h.size() / 8;
+        lengths += table_byte(static_cast<int>(h.size() / 8));
         hex += h;
     }
+    std::printf("#define tolvik_%s_hex \"%s\"\n#define tolvik_%s_lengths \"%s\"\n#const tolvik_%s_count %zu\n"
+                "#define tolvik_%s_names tolvik_names_make %s, tolvik_%s_hex, tolvik_%s_lengths, tolvik_%s_count, %d\n",
+                what, hex.c_str(), what, lengths.c_str(), what, n, what, into, what, what, what, from);
+}
+
+// The days-off table: a string a year (1948 to 2100), two bytes a day off in
+// order of date: how far its place m * 32 + d lies past the one before (the
+// first past 1 * 32 + 0), and its name's number (tolvik_hol_names's order),
+// each a table_byte; a place more than 76 past is reached by a '~' for each
+// 76 before it.
+void print_holidays() {
+    const std::vector<std::string_view> names = holiday_names();
     std::printf(
         ";\t休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の\n"
         ";\t決まりと二十四節気の表から tools/holidays.h が求めた、%d～%d年の毎年の休日。\n"
-        ";\t1 年が文字列 1 つ (tolvik_hy の要素 年 - %d) で、休日 1 日が 3 バイト (日付の順): 月、日、\n"
-        ";\t名前の番号 (tolvik_hol_names の順。0 から)、どれも 48 + 値。\n"
+        ";\t1 年が文字列 1 つ (tolvik_hy の要素 年 - %d) で、休日 1 日が 2 バイト (日付の順): その日の\n"
+        ";\t位置 月 * 32 + 日 が前の休日の位置 (最初は 1 * 32 + 0) からいくつ先か、名前の番号\n"
+        ";\t(tolvik_hol_names の順。0 から)。どちらも 48 + 値 (0～76。92 の \\ は飛ばす)。76 より先の\n"
+        ";\t位置へは、76 ごとに \"~\" を 1 つ置いてから。\n"
         "#const tolvik_hol_first_year %d\n"
         "#const tolvik_hol_last_year %d\n"
         "#const tolvik_hol_from %d\n"
-        ";\t名前 (1 文字が 16 進 8 桁)。tolvik_hol_names: tolvik_hnames(2 + 番号) に名前を作る。\n"
-        "#define tolvik_hol_hex \"%s\"\n%s\n",
-        holidays::first, holidays::last, holidays::first, holidays::first, holidays::last, holiday_law::in_force_from,
-        hex.c_str(), make.c_str());
+        ";\t名前 (1 文字が 16 進 8 桁)。tolvik_hol_names: tolvik_hnames(2 + 番号) に名前を作る。\n",
+        holidays::first, holidays::last, holidays::first, holidays::first, holidays::last, holiday_law::in_force_from);
+    print_names_of("hol", names.data(), names.size(), "tolvik_hnames", 2);
     std::string fill = "#define tolvik_hol_fill sdim tolvik_hy, 80, " + std::to_string(holidays::last - holidays::first + 1);
     for (int from = holidays::first; from <= holidays::last; from += 8) {
         std::string line = "#define tolvik_hol_" + std::to_string(from) + " tolvik_hy(" + std::to_string(from - holidays::first) + ") = ";
         for (int y = from; y < from + 8 && y <= holidays::last; ++y) {
             std::string bytes;
+            int place = 32;
             for (const holidays::day_off& h : holidays::of_year(y)) {
                 const auto n = std::find(names.begin(), names.end(), h.name) - names.begin();
-                bytes += {static_cast<char>(48 + h.m), static_cast<char>(48 + h.d), static_cast<char>(48 + n)};
+                int ahead = h.m * 32 + h.d - place;
+                for (; ahead > 76; ahead -= 76) bytes += '~';
+                bytes += {table_byte(ahead), table_byte(static_cast<int>(n))};
+                place = h.m * 32 + h.d;
             }
             if (bytes.size() >= 80) fail("has too many days off", y, 0, 0);
             line += (y == from ? "\"" : ", \"") + bytes + "\"";
@@ -388,21 +407,6 @@ inline constexpr std::string_view selected_days[] = {"天赦日", "一粒万倍�
 inline constexpr std::string_view seasonal_days[] = {"節分", "彼岸入り", "彼岸明け", "社日", "八十八夜", "二百十日",
                                                      "二百二十日", "入梅", "半夏生", "土用入り", "土用明け", "土用の丑の日"};
 
-// The names of a list, one hex text, and a macro that makes each into the
-// string array `into` from element `from` on.
-void print_names_of(const char* what, const std::string_view* names, std::size_t n, const char* into, int from) {
-    std::string hex, make = std::string("#define tolvik_") + what + "_names sdim " + into + ", 64, " + std::to_string(n + from);
-    std::size_t at = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::string h = hex_of(names[i]);
-        make += std::string(" : tolvik_maketext ") + into + "(" + std::to_string(i + from) + "), tolvik_" + what + "_hex, " +
-                std::to_string(at) + ", " + std::to_string(h.size() / 8);
-        at += h.size() / 8;
-        hex += h;
-    }
-    std::printf("#define tolvik_%s_hex \"%s\"\n%s\n", what, hex.c_str(), make.c_str());
-}
-
 // A table of fixed records a year (first to last), poked into buffer in
 // parts of 32 years: tolvik_NAME_fill makes it.
 void print_year_records(const char* name, const char* buffer, int first, int last, std::size_t size,
@@ -421,27 +425,57 @@ void print_year_records(const char* name, const char* buffer, int first, int las
     std::printf("%s\n", fill.c_str());
 }
 
-// The day of the month of each month's first term (the 節 that begins a
-// solar month: 小寒, 立春, 啓蟄, ... 大雪), 48 + the day.
-std::string jie_record(int y) {
-    std::string r;
-    for (int m = 1; m <= 12; ++m) r += static_cast<char>(48 + oldcalendar::term_day(y, 2 * (m - 1)));
-    return r;
+// Days of a table kept by how far each lies past its usual first day
+// (0 to 3), three to a byte: base holds each day's usual first day, and
+// the byte of days i, i + 1, i + 2 is a table_byte of their sum by 1, 4, 16.
+std::string packed_days(const std::vector<int>& days, const std::vector<int>& base) {
+    std::string out;
+    for (std::size_t i = 0; i < days.size(); i += 3) {
+        int value = 0;
+        for (std::size_t k = 0; k < 3 && i + k < days.size(); ++k) {
+            const int past = days[i + k] - base[i + k];
+            if (past < 0 || past > 3) fail("lies more than 3 days past its usual first day", days[i + k], base[i + k], 0);
+            value += past << (2 * k);
+        }
+        out += table_byte(value);
+    }
+    return out;
 }
 
-// The days the seasonal days are found from, 48 + the day of the month:
-// 立春 (February), 春分 (March), 立夏 (May), 立秋 (August), 秋分 (September),
-// 立冬 (November); the Sun at 297 (January), 27 (April), 80 (June), 100
-// (July), 117 (July) and 207 degrees (October); then 48 + 1 when the spring
-// equinox falls before noon JST, + 2 when the autumn one does.
+// The usual first days of the 節 that begin the solar months (小寒, 立春,
+// 啓蟄, ... 大雪, months 1 to 12), and of the days the seasonal days are
+// found from (立春, 春分, 立夏, 立秋, 秋分, 立冬; the Sun at 297, 27, 80, 100,
+// 117 and 207 degrees).
+const std::vector<int> jie_base = {4, 3, 4, 4, 4, 4, 6, 6, 6, 7, 6, 6};
+const std::vector<int> seasons_base = {3, 19, 4, 6, 22, 6, 16, 16, 10, 1, 18, 19};
+
+// The days of each month's first term (the 節 that begins a solar month),
+// four bytes a year.
+std::string jie_record(int y) {
+    std::vector<int> days;
+    for (int m = 1; m <= 12; ++m) days.push_back(oldcalendar::term_day(y, 2 * (m - 1)));
+    return packed_days(days, jie_base);
+}
+
+// The days the seasonal days are found from: 立春 (February), 春分 (March),
+// 立夏 (May), 立秋 (August), 秋分 (September), 立冬 (November); the Sun at 297
+// (January), 27 (April), 80 (June), 100 (July), 117 (July) and 207 degrees
+// (October); four bytes, then 48 + 1 when the spring equinox falls before
+// noon JST, + 2 when the autumn one does.
 std::string seasons_record(int y) {
-    std::string r;
-    for (int t : {2, 5, 8, 14, 17, 20}) r += static_cast<char>(48 + oldcalendar::term_day(y, t));
+    std::vector<int> days;
+    for (int t : {2, 5, 8, 14, 17, 20}) days.push_back(oldcalendar::term_day(y, t));
     const std::string_view line = sun_event_days[y - sun_events_first_year];
-    for (std::size_t k = 0; k < 6; ++k) r += static_cast<char>(48 + oldcalendar::number_in(line.substr(5 + 6 * k + 3, 2)));
+    for (std::size_t k = 0; k < 6; ++k) days.push_back(oldcalendar::number_in(line.substr(5 + 6 * k + 3, 2)));
     const bool spring_am = line.substr(41, 2) == "am", autumn_am = line.substr(44, 2) == "am";
-    r += static_cast<char>(48 + spring_am + 2 * autumn_am);
-    return r;
+    return packed_days(days, seasons_base) + static_cast<char>(48 + spring_am + 2 * autumn_am);
+}
+
+// The usual first days as a text of table_bytes.
+std::string bases_text(const std::vector<int>& base) {
+    std::string text;
+    for (int b : base) text += table_byte(b);
+    return text;
 }
 
 // The part of the day notes (kanshi, senjitsu, zassetsu): their names and
@@ -459,17 +493,21 @@ void print_notes() {
     print_names_of("selected", selected_days, std::size(selected_days), "tolvik_selected", 0);
     print_names_of("seasonal", seasonal_days, std::size(seasonal_days), "tolvik_seasonal", 0);
     std::printf(
-        ";\t節の表 (tolvik_jb、%d～%d年、1 年 12 バイト): 1～12 月の最初の二十四節気 (小寒、立春、啓蟄、\n"
-        ";\t清明、立夏、芒種、小暑、立秋、白露、寒露、立冬、大雪。節月の始まり) の日、48 + 日。\n",
-        oldcalendar::first, oldcalendar::last);
-    print_year_records("jie", "tolvik_jb", oldcalendar::first, oldcalendar::last, 12, jie_record);
+        ";\t日の表は、日がいつもの最初の日 (tolvik_*_bases、48 + 日。92 は飛ばす) からいくつ後か\n"
+        ";\t(0～3) を、3 つずつ 1 バイトに (1、4、16 倍して足し、48 + 値。92 は飛ばす) 持つ。\n"
+        ";\t節の表 (tolvik_jb、%d～%d年、1 年 4 バイト): 1～12 月の最初の二十四節気 (小寒、立春、\n"
+        ";\t啓蟄、清明、立夏、芒種、小暑、立秋、白露、寒露、立冬、大雪。節月の始まり) の日。\n"
+        "#define tolvik_jie_bases \"%s\"\n",
+        oldcalendar::first, oldcalendar::last, bases_text(jie_base).c_str());
+    print_year_records("jie", "tolvik_jb", oldcalendar::first, oldcalendar::last, 4, jie_record);
     std::printf(
-        ";\t雑節の表 (tolvik_zb、%d～%d年、1 年 13 バイト)、48 + 日: 立春 (2 月)、春分 (3 月)、立夏\n"
-        ";\t(5 月)、立秋 (8 月)、秋分 (9 月)、立冬 (11 月) の日、太陽が 297 度 (1 月)、27 度 (4 月)、80 度\n"
-        ";\t(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (src/sun_events.h)。最後の\n"
-        ";\tバイトは 48 + (春分が正午より前なら 1) + (秋分が正午より前なら 2)。\n",
-        oldcalendar::first, oldcalendar::last);
-    print_year_records("seasons", "tolvik_zb", oldcalendar::first, oldcalendar::last, 13, seasons_record);
+        ";\t雑節の表 (tolvik_zb、%d～%d年、1 年 5 バイト): 立春 (2 月)、春分 (3 月)、立夏 (5 月)、\n"
+        ";\t立秋 (8 月)、秋分 (9 月)、立冬 (11 月) の日、太陽が 297 度 (1 月)、27 度 (4 月)、80 度\n"
+        ";\t(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (src/sun_events.h) の 4 バイト\n"
+        ";\tと、48 + (春分が正午より前なら 1) + (秋分が正午より前なら 2)。\n"
+        "#define tolvik_seasons_bases \"%s\"\n",
+        oldcalendar::first, oldcalendar::last, bases_text(seasons_base).c_str());
+    print_year_records("seasons", "tolvik_zb", oldcalendar::first, oldcalendar::last, 5, seasons_record);
 }
 
 // The part of the functions of a day (shukujitsu, wareki, getwareki,

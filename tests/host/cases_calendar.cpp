@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -47,27 +48,39 @@ std::string day_entry(int y, int m, int d) {
     return entry;
 }
 
-// tests/hsp/calendar.hsp: every day of every year of the range.
-TEST(Calendar, AnswersEveryDayFrom1873To2100InEverySetup) {
-    ASSERT_EQ(first_year, 1873);
-    ASSERT_EQ(last_year, 2100);
-    const std::vector<run_result> results = run_everywhere(script("calendar.hsp"), script_folder);
+// Runs a script of tests/hsp/ that prints a line a year 1873 to 2100, "Y"
+// and an entry a day, then "stat errors N", in every setup, and holds each
+// line to the entries `entry` gives; then hands each setup's lines to
+// `also`, for what else a case checks in them.
+void expect_every_day(const char* name, const std::function<std::string(int, int, int)>& entry,
+                      const std::function<void(const setup&, const std::vector<std::string>&)>& also = {}) {
+    std::vector<std::string> expected;
+    for (int y = 1873; y <= 2100; ++y) {
+        std::string line = std::to_string(y);
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= month_length(y, m); ++d) {
+                line += ' ';
+                line += entry(y, m, d);
+            }
+        expected.push_back(line);
+    }
+    const std::vector<run_result> results = run_everywhere(script(name), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         const setup& how = setups[i];
         EXPECT_RAN_CLEANLY(results[i], how);
         const std::vector<std::string> lines = lines_of(output_in_utf8(how, results[i]));
         ASSERT_EQ(lines.size(), 1u + (2100 - 1873 + 1)) << how.name << "\n" << lines_of(results[i].out).back();
-        for (int y = 1873; y <= 2100; ++y) {
-            std::string expected = std::to_string(y);
-            for (int m = 1; m <= 12; ++m)
-                for (int d = 1; d <= month_length(y, m); ++d) {
-                    expected += " ";
-                    expected += day_entry(y, m, d);
-                }
-            ASSERT_EQ(lines[y - 1873], expected) << how.name;
-        }
+        for (int y = 1873; y <= 2100; ++y) ASSERT_EQ(lines[y - 1873], expected[y - 1873]) << how.name;
         EXPECT_EQ(lines.back(), "stat errors 0") << how.name;
+        if (also) also(how, lines);
     }
+}
+
+// tests/hsp/calendar.hsp: every day of every year of the range.
+TEST(Calendar, AnswersEveryDayFrom1873To2100InEverySetup) {
+    ASSERT_EQ(first_year, 1873);
+    ASSERT_EQ(last_year, 2100);
+    expect_every_day("calendar.hsp", day_entry);
 }
 
 // tests/hsp/calendar_edges.hsp: the first and last days, the days before and
@@ -149,23 +162,8 @@ TEST(Days, AnswersEveryDayFrom1873To2100InEverySetup) {
         return std::to_string(expected::weekday(y, m, d)) + "," + expected::era_text(y, m, d) + "," + std::to_string(e.number) +
                "." + std::to_string(e.year) + "," + name + ",=";
     };
-    const std::vector<run_result> results = run_everywhere(script("days.hsp"), script_folder);
-    for (std::size_t i = 0; i < std::size(setups); ++i) {
-        const setup& how = setups[i];
-        EXPECT_RAN_CLEANLY(results[i], how);
-        const std::vector<std::string> lines = lines_of(output_in_utf8(how, results[i]));
-        ASSERT_EQ(lines.size(), 1u + (2100 - 1873 + 1)) << how.name << "\n" << lines_of(results[i].out).back();
-        for (int y = 1873; y <= 2100; ++y) {
-            std::string expected = std::to_string(y);
-            for (int m = 1; m <= 12; ++m)
-                for (int d = 1; d <= month_length(y, m); ++d) {
-                    expected += ' ';
-                    expected += entry(y, m, d);
-                }
-            ASSERT_EQ(lines[y - 1873], expected) << how.name;
-        }
-        EXPECT_EQ(lines.back(), "stat errors 0") << how.name;
-        // The days users ask about, each as the runtime named it.
+    // And the days users ask about, each as the runtime named it.
+    expect_every_day("days.hsp", entry, [](const setup& how, const std::vector<std::string>& lines) {
         for (const auto& [k, name] : expected::named_days) {
             const int y = k / 10000, m = k / 100 % 100, d = k % 100;
             std::istringstream row(lines[y - 1873]);
@@ -175,7 +173,7 @@ TEST(Days, AnswersEveryDayFrom1873To2100InEverySetup) {
             const std::string shown = word.substr(0, word.rfind(','));
             EXPECT_EQ(shown.substr(shown.rfind(',') + 1), k < 19480720 ? "-" : name) << how.name << ": " << k;
         }
-    }
+    });
 }
 
 // tests/hsp/days_edges.hsp: the first and last days, the days around them
@@ -238,26 +236,8 @@ std::string notes_entry(int y, int m, int d) {
 // tests/hsp/notes.hsp: every day of every year of the range against the
 // tests' own rules; the days the almanacs name among them.
 TEST(Notes, AnswersEveryDayFrom1873To2100InEverySetup) {
-    const std::vector<run_result> results = run_everywhere(script("notes.hsp"), script_folder);
-    std::vector<std::string> expected;
-    for (int y = 1873; y <= 2100; ++y) {
-        std::string line = std::to_string(y);
-        for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= month_length(y, m); ++d) {
-                line += ' ';
-                line += notes_entry(y, m, d);
-            }
-        expected.push_back(line);
-    }
-    ASSERT_NE(expected[2024 - 1873].find(" 甲子,天赦日_一粒万倍日_甲子の日,"), std::string::npos);
-    for (std::size_t i = 0; i < std::size(setups); ++i) {
-        const setup& how = setups[i];
-        EXPECT_RAN_CLEANLY(results[i], how);
-        const std::vector<std::string> lines = lines_of(output_in_utf8(how, results[i]));
-        ASSERT_EQ(lines.size(), 1u + (2100 - 1873 + 1)) << how.name << "\n" << lines_of(results[i].out).back();
-        for (int y = 1873; y <= 2100; ++y) ASSERT_EQ(lines[y - 1873], expected[y - 1873]) << how.name;
-        EXPECT_EQ(lines.back(), "stat errors 0") << how.name;
-    }
+    ASSERT_EQ(notes_entry(2024, 1, 1), "甲子,天赦日_一粒万倍日_甲子の日,");
+    expect_every_day("notes.hsp", notes_entry);
 }
 
 // tests/hsp/notes_edges.hsp: the first and last days, days out of range and
@@ -285,8 +265,8 @@ TEST(Notes, AnswersTheEdges) {
 // month begins (閏11月1日), and 2034-01-05 in it, the Gregorian year ahead
 // of the lunisolar one; the last day of the lunisolar year 2025 and the
 // first of 2026 (2026-02-16 and 17); 2019-05-01, a day off on an era's
-// first day.
-const civil_day fixed_days[] = {{2033, 12, 22}, {2034, 1, 5}, {2026, 2, 16}, {2026, 2, 17}, {2019, 5, 1}};
+// first day; 2024-01-01, three selected days at once.
+const civil_day fixed_days[] = {{2033, 12, 22}, {2034, 1, 5}, {2026, 2, 16}, {2026, 2, 17}, {2019, 5, 1}, {2024, 1, 1}};
 
 // release/samples/hsp3-sample.hsp as shipped, with the wide module or in
 // the script form, in the console runtimes (register_calendar_cases), on
@@ -305,7 +285,16 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
     ASSERT_EQ(almanac::date_text(almanac::old_date_of(2033, 12, 22)), "閏11月1日");
     ASSERT_EQ(almanac::old_date_of(2026, 2, 17).day, 1);
     ASSERT_EQ(almanac::old_date_of(2026, 2, 17).month, 1);
-    auto expected_on = [](const civil_day& day) {
+    auto or_none = [](const std::string& text) { return text.empty() ? std::string("なし") : text; };
+    auto tensha_days = [](int y) {
+        std::string list;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= month_length(y, m); ++d)
+                if (notes::senjitsu(y, m, d).find("天赦日") != std::string::npos)
+                    list += (list.empty() ? "" : "、") + std::to_string(m) + "月" + std::to_string(d) + "日";
+        return list;
+    };
+    auto expected_on = [&or_none, &tensha_days](const civil_day& day) {
         const almanac::old_date o = almanac::old_date_of(day.y, day.m, day.d);
         const std::string term = almanac::term_on(day.y, day.m, day.d);
         static const char* const weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
@@ -320,15 +309,18 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
                                         "今日は " + expected::era_text(day.y, day.m, day.d) + "、" +
                                             weekdays[expected::weekday(day.y, day.m, day.d)] + "曜日です。",
                                         off.empty() ? std::string(no_day_off_promise) : "今日は" + off + "、休日です。",
-                                        std::to_string(day.y) + "年の休日: " + list};
+                                        std::to_string(day.y) + "年の休日: " + list,
+                                        "今日の干支は " + notes::kanshi(day.y, day.m, day.d) + "、選日は " + or_none(notes::senjitsu(day.y, day.m, day.d)) +
+                                            "、雑節は " + or_none(notes::zassetsu(day.y, day.m, day.d)) + "。",
+                                        std::to_string(day.y) + "年の天赦日: " + tensha_days(day.y)};
     };
-    // The first six lines the sample prints, in UTF-8, in every setup.
+    // The first eight lines the sample prints, in UTF-8, in every setup.
     auto first_lines = [](const std::vector<run_result>& results) {
         std::vector<std::vector<std::string>> shown;
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             EXPECT_RAN_CLEANLY(results[i], setups[i]);
             std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
-            lines.resize(6);
+            lines.resize(8);
             shown.push_back(lines);
         }
         return shown;

@@ -217,7 +217,7 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
-            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen"};
+            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
                                                   "kanshi", "senjitsu", "zassetsu"};

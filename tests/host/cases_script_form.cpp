@@ -17,6 +17,7 @@
 #include "almanac.h"
 #include "cases.h"
 #include "days_expected.h"
+#include "notes_expected.h"
 #include "samples.h"
 #include "scripts.h"
 #include "setups.h"
@@ -279,11 +280,12 @@ private:
         EXPECT_EQ(drawn[0].text, std::to_string(year) + "年" + std::to_string(month) + "月 (" + expected::era_text(year, month, 1) + ")")
             << how.name;
         // Each weekday's column: where its name is drawn.
-        int column_x[7] = {};
+        int column_x[7] = {}, column_y = 0;
         for (int w = 0; w < 7; ++w) {
             const auto at = std::find_if(drawn.begin(), drawn.end(), [w](const drawing& d) { return d.text == weekday_names[w]; });
             ASSERT_NE(at, drawn.end()) << how.name << ": no " << weekday_names[w];
             column_x[w] = at->x;
+            column_y = at->y;
         }
         const int width = column_x[1] - column_x[0];
         const int first = days_from_civil(year, month, 1);
@@ -329,9 +331,20 @@ private:
             // Below the name its solar term, if it is a term's day, and its
             // day off's name in red, if it is a day off; no other text
             // there. The number is red on a Sunday and on a day off.
+            // Beside the name the marks of 天赦日 and 一粒万倍日.
+            const std::string notes_of_day = notes::senjitsu(year, month, day);
+            std::vector<std::string> marks, expected_marks;
+            for (const drawing& d : drawn)
+                if ((d.text == "天赦" || d.text == "万倍") && d.y >= name->y && d.y < number->y + 40 && d.x > name->x &&
+                    d.x < number->x + width - 10)
+                    marks.push_back(d.text);
+            if (notes_of_day.find("天赦日") != std::string::npos) expected_marks.push_back("天赦");
+            if (notes_of_day.find("一粒万倍日") != std::string::npos) expected_marks.push_back("万倍");
+            EXPECT_EQ(marks, expected_marks) << how.name << ": " << year << "-" << month << "-" << day;
             std::vector<std::string> below, expected_below;
             for (const drawing& d : drawn)
-                if (d.y > name->y && d.y < number->y + 62 && d.x >= number->x && d.x < number->x + width - 10) {
+                if (d.y > name->y && d.y < number->y + 62 && d.x >= number->x && d.x < number->x + width - 10 && d.text != "天赦" &&
+                    d.text != "万倍") {
                     below.push_back(d.text);
                     if (d.text != almanac::term_on(year, month, day)) {
                         EXPECT_EQ(d.red, 200) << how.name << ": " << d.text << " on " << year << "-" << month << "-" << day;
@@ -347,6 +360,13 @@ private:
                                                                             << "-" << day;
         }
         EXPECT_EQ(terms, 2) << how.name << ": every month holds two solar terms";
+        // Beside the heading the month's seasonal days, "D日 NAMES" each.
+        std::vector<std::string> seasons, expected_seasons;
+        for (const drawing& d : drawn)
+            if (d.y < column_y && d.x >= 300) seasons.push_back(d.text);
+        for (int day = 1; day <= month_length(year, month); ++day)
+            if (const std::string z = notes::zassetsu(year, month, day); !z.empty()) expected_seasons.push_back(std::to_string(day) + "日 " + z);
+        EXPECT_EQ(seasons, expected_seasons) << how.name << ": " << year << "-" << month;
     }
 };
 

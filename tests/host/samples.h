@@ -71,3 +71,7 @@ inline const char* const no_term_promise = "今日は二十四節気の日では
 inline const char* const era_weekday_promise = "今日は 和暦年、○曜日です。";
 inline const char* const no_day_off_promise = "今日は休日ではありません。";
 inline const char* const year_days_off_promise = "Y年の休日: 1月1日 元日、…";
+// And of today's notes and the year's 天赦日: "今日の干支は 干支、選日は
+// なし、雑節は なし。", "Y年の天赦日: m月d日、…".
+inline const char* const notes_promise = "今日の干支は 干支、選日は なし、雑節は なし。";
+inline const char* const year_tensha_promise = "Y年の天赦日: m月d日、…";

@@ -14,10 +14,10 @@
 #define ctype tolvik_cal_b(%1, %2) tolvik_cal(((%1) * 12 + (%2)) * 2 + 1)
 ;	tolvik_cal_length(B): その月の日数。
 #define ctype tolvik_cal_length(%1) (((%1) >> 24) - 48)
-;	tolvik_cal_decode 配列, 添字, 年, 月: その月の A と B から、その月の日 d (1～31) ごとに
+;	tolvik_cal_decode 配列, 添字, 年, 月: その月の A と B から (どのバイトからも 48 を引いて)、その月の日 d (1～31) ごとに
 ;	旧暦の月 * 31 + 旧暦の日 (1 以上) を、配列の 添字 + d の要素に書く。月にない日には -1。
 ;	その月を初めて引くときに一度。31 日は、B の 31 日の月が 24 でなければ、その月の 1 日。
-#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ca = tolvik_cal(((%3) * 12 + (%4)) * 2) : tolvik_cb = tolvik_cal(((%3) * 12 + (%4)) * 2 + 1) : tolvik_cr = ((tolvik_ca >> 16) & 255) - 48 : tolvik_cs = (((tolvik_ca >> 8) & 255) - 48) * 31 + (tolvik_ca & 255) - 48 : tolvik_ct = ((tolvik_ca >> 24) - 48) * 31 + 1 - tolvik_cr : tolvik_cl = (tolvik_cb >> 24) - 48 : tolvik_cn = (tolvik_cb & 255) - 48 : repeat 31, 1 : %1((%2) + cnt) = (cnt <= tolvik_cl) * ((cnt < tolvik_cr) * (tolvik_cs + cnt) + (cnt >= tolvik_cr) * ((cnt < 31) | (tolvik_cn >= 24)) * (tolvik_ct + cnt) + (cnt = 31) * (tolvik_cn < 24) * (tolvik_cn * 31 + 1)) - (cnt > tolvik_cl) : loop
+#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_ci = ((%3) * 12 + (%4)) * 2 : tolvik_ca = tolvik_cal(tolvik_ci) - $30303030 : tolvik_cr = (tolvik_ca >> 16) & 255 : tolvik_cs = ((tolvik_ca >> 8) & 255) * 31 + (tolvik_ca & 255) : tolvik_ct = (tolvik_ca >> 24) * 31 + 1 - tolvik_cr : tolvik_cb = tolvik_cal(tolvik_ci + 1) - $30303030 : tolvik_cl = tolvik_cb >> 24 : tolvik_cn = tolvik_cb & 255 : repeat 31, 1 : %1((%2) + cnt) = (cnt <= tolvik_cl) * ((cnt < tolvik_cr) * (tolvik_cs + cnt) + (cnt >= tolvik_cr) * ((cnt < 31) | (tolvik_cn >= 24)) * (tolvik_ct + cnt) + (cnt = 31) * (tolvik_cn < 24) * (tolvik_cn * 31 + 1)) - (cnt > tolvik_cl) : loop
 ;	tolvik_cal_decoded 配列: まだどの月も読み替えていない配列 (どの要素も 0) を作る。
 #define tolvik_cal_decoded(%1) dim %1, ((tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 + 1) * 32
 ;	tolvik_cal_base(年, 月): その月の添字 (日 d の値は、読み替えた配列の 添字 + d の要素)。

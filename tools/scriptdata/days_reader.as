@@ -24,3 +24,15 @@
 ;	が甲子)。
 #define ctype tolvik_day_number(%1, %2, %3) (((%1) - ((%2) <= 2)) / 400 * 146097 + (((%1) - ((%2) <= 2)) \ 400) * 365 + (((%1) - ((%2) <= 2)) \ 400) / 4 - (((%1) - ((%2) <= 2)) \ 400) / 100 + (153 * (((%2) + 9) \ 12) + 2) / 5 + (%3) - 1 - 719468)
 #define ctype tolvik_day_cycle(%1, %2, %3) ((tolvik_day_number(%1, %2, %3) + 60000 - 19723) \ 60)
+;	tolvik_names_make 配列, 16 進, 長さ, 数, 最初の要素: 16 進 (1 文字が 8 桁) の名前を、長さ
+;	(名前ごとに 48 + 文字の数。92 は飛ばす) のとおりに切って、配列の 最初の要素 から作る。
+#define tolvik_names_make(%1, %2, %3, %4, %5) sdim %1, 64, (%4) + (%5) : tolvik_nl = %3 : tolvik_na = 0 : repeat %4 : tolvik_nc = peek(tolvik_nl, cnt) - 48 - (peek(tolvik_nl, cnt) > 92) : tolvik_maketext %1(cnt + (%5)), %2, tolvik_na, tolvik_nc : tolvik_na += tolvik_nc : loop
+;	tolvik_packed(表, バイトの位置, 何番目): 3 つずつ 1 バイトにした値 (0～3) の、その
+;	バイトの何番目 (0～2) か。tolvik_table_value(文字列, 位置): 48 + 値 (92 は飛ばす) の値。
+#define ctype tolvik_table_value(%1, %2) (peek(%1, %2) - 48 - (peek(%1, %2) > 92))
+#define ctype tolvik_packed(%1, %2, %3) ((tolvik_table_value(%1, %2) >> ((%3) * 2)) & 3)
+;	tolvik_jie_day(年, 月): その月の最初の二十四節気の日 (tolvik_jbases に tolvik_jie_bases)。
+;	tolvik_season_day(年, 番号): 雑節の表の 番号 (0～11) の日 (tolvik_zbases に
+;	tolvik_seasons_bases)。
+#define ctype tolvik_jie_day(%1, %2) (tolvik_table_value(tolvik_jbases, (%2) - 1) + tolvik_packed(tolvik_jb, ((%1) - tolvik_days_first_year) * 4 + ((%2) - 1) / 3, ((%2) - 1) \ 3))
+#define ctype tolvik_season_day(%1, %2) (tolvik_table_value(tolvik_zbases, %2) + tolvik_packed(tolvik_zb, ((%1) - tolvik_days_first_year) * 5 + (%2) / 3, (%2) \ 3))
