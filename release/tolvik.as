@@ -513,7 +513,6 @@
 ;	"令和元年"。数字は半角)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で
 ;	stat = -1 (答えれば 0)。元号ごとのすべての年の名前を最初の呼び出しで作る
 ;	(tolvik_years(元号の番号 * 100 + 年))。
-#define tolvik_wareki_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
 #defcfunc wareki int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) {
 		if tolvik_wareki_last = 0 {
@@ -547,7 +546,7 @@
 	return tolvik_years(tolvik_ey)
 
 #deffunc local tolvik_wareki_decode int tolvik_y
-	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_wareki_value
+	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_era_value
 	return
 
 #global
@@ -565,7 +564,6 @@
 ;	(1 明治 2 大正 3 昭和 4 平成 5 令和)、(1) その元号の年 (元年は 1)。2 要素以上の int の
 ;	配列はそのままで (0 と 1 だけ書く)、そのほかは dim 配列, 2 にしてから入れる。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは、配列はそのままで stat = -1。
-#define tolvik_getwareki_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
 #deffunc getwareki array tolvik_era, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_getwareki_last) {
 		if tolvik_getwareki_last = 0 {
@@ -586,7 +584,7 @@
 	return 0
 
 #deffunc local tolvik_getwareki_decode int tolvik_y
-	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_getwareki_value
+	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_era_value
 	return
 
 #global
@@ -759,17 +757,11 @@
 ;	tolvik_od、年の何日目かで) は、旧暦の前の年とその年の月を tolvik_sb (getshinreki と同じ表)
 ;	からたどって求める。
 #deffunc local tolvik_senjitsu_decode int tolvik_y
-	tolvik_n1 = tolvik_day_number(tolvik_y, 1, 1) - tolvik_day_number(1872, 12, 1)
+	tolvik_n1 = tolvik_day_number(tolvik_y, 1, 1) + 719468 - tolvik_shin_epoch		; 1 月 1 日 (1872年12月1日から)
 	repeat 2
 		tolvik_ly = tolvik_y - 1 + cnt
 		if tolvik_ly >= tolvik_shin_first_year {
-			tolvik_sp = (tolvik_ly - tolvik_shin_first_year) * 9
-			tolvik_sn = 0
-			repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop
-			tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48
-			tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48
-			tolvik_sm = 0
-			repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
+			tolvik_shin_read tolvik_ly
 			repeat 12 + (tolvik_sl > 0) - tolvik_sf, tolvik_sf
 				tolvik_number = cnt + 1 - ((tolvik_sl > 0) & (cnt >= tolvik_sl))
 				tolvik_len = 29 + ((tolvik_sm >> cnt) & 1)
@@ -845,7 +837,7 @@
 			tolvik_seasons_fill
 			tolvik_zbases = tolvik_seasons_bases
 			tolvik_zmonths = 2, 3, 5, 8, 9, 11, 1, 4, 6, 7, 7, 10
-			dim tolvik_zd, 12
+			dim tolvik_zdays, 12
 			tolvik_seasonal_names
 			sdim tolvik_zsn, 96, 4097 : dim tolvik_built, 4096
 			dim tolvik_zx, tolvik_days_size
@@ -875,10 +867,10 @@
 #deffunc local tolvik_zassetsu_decode int tolvik_y
 	repeat 12 : tolvik_cum(cnt + 1) = tolvik_cum(cnt) + tolvik_month_length(tolvik_y, cnt + 1) : loop
 	repeat 367 : tolvik_zm(cnt) = 0 : loop
-	;	表の 12 の日を、その年の何日目かで: 立春、春分、立夏、立秋、秋分、立冬、黄経 297、27、80、
-	;	100、117、207 度の日 (tolvik_zmonths はその月)。
-	repeat 12 : tolvik_zd(cnt) = tolvik_zassetsu_doy(tolvik_zmonths(cnt), tolvik_season_day(tolvik_y, cnt)) : loop
-	tolvik_r = tolvik_zd(0) : tolvik_s = tolvik_zd(1) : tolvik_f = tolvik_zd(4)
+	;	表の 12 の日を、その年の何日目かで (tolvik_zdays): 立春、春分、立夏、立秋、秋分、立冬、
+	;	黄経 297、27、80、100、117、207 度の日 (tolvik_zmonths はその月)。
+	repeat 12 : tolvik_zdays(cnt) = tolvik_zassetsu_doy(tolvik_zmonths(cnt), tolvik_season_day(tolvik_y, cnt)) : loop
+	tolvik_r = tolvik_zdays(0) : tolvik_s = tolvik_zdays(1) : tolvik_f = tolvik_zdays(4)
 	tolvik_half = peek(tolvik_zb, (tolvik_y - tolvik_days_first_year) * 5 + 4) - 48
 	tolvik_c1 = tolvik_day_cycle(tolvik_y, 1, 1)			; 1 月 1 日の干支
 	tolvik_zassetsu_mark tolvik_r - 1, 1
@@ -893,13 +885,13 @@
 	tolvik_zassetsu_mark tolvik_r + 87, 16
 	tolvik_zassetsu_mark tolvik_r + 209, 32
 	tolvik_zassetsu_mark tolvik_r + 219, 64
-	tolvik_zassetsu_mark tolvik_zd(8), 128
-	tolvik_zassetsu_mark tolvik_zd(9), 256
+	tolvik_zassetsu_mark tolvik_zdays(8), 128
+	tolvik_zassetsu_mark tolvik_zdays(9), 256
 	;	土用: 入りの日 (1・4・7・10 月) から、次の立春・立夏・立秋・立冬の前の日まで。
-	tolvik_ends = tolvik_r - 1, tolvik_zd(2) - 1, tolvik_zd(3) - 1, tolvik_zd(5) - 1
+	tolvik_ends = tolvik_r - 1, tolvik_zdays(2) - 1, tolvik_zdays(3) - 1, tolvik_zdays(5) - 1
 	repeat 4
 		tolvik_i = cnt
-		tolvik_from = tolvik_zd(6 + tolvik_i + (tolvik_i >= 2) * 2)
+		tolvik_from = tolvik_zdays(6 + tolvik_i + (tolvik_i >= 2) * 2)
 		tolvik_zassetsu_mark tolvik_from, 512
 		tolvik_zassetsu_mark tolvik_ends(tolvik_i), 1024
 		repeat tolvik_ends(tolvik_i) - tolvik_from + 1, tolvik_from
@@ -976,13 +968,7 @@
 ;	tolvik_sb の年の 9 バイト (tolvikdata.as に形) から、その月の 1 日の日 (1872年12月1日から)
 ;	と長さを求め、1 日の新暦の日付から 1 日ずつ進める。
 #deffunc local tolvik_shin_decode int tolvik_y, int tolvik_m, int tolvik_l
-	tolvik_sp = (tolvik_y - tolvik_shin_first_year) * 9
-	tolvik_sn = 0
-	repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop
-	tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48		; 閏月の数 (なければ 0)
-	tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48		; 表にある最初の月の順
-	tolvik_sm = 0
-	repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
+	tolvik_shin_read tolvik_y
 	;	その月の順 (0 から。閏月の後の月は 1 つ後) と、その月があるか。
 	tolvik_sk = tolvik_m - 1 + (tolvik_sl > 0) * ((tolvik_m > tolvik_sl) | ((tolvik_m = tolvik_sl) & tolvik_l))
 	tolvik_ok = ((tolvik_l = 0) | (tolvik_sl = tolvik_m)) & (tolvik_sk >= tolvik_sf)

@@ -7,8 +7,6 @@
 // Usage: days_test PATH-OF-TOLVIKDATA.AS
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -19,32 +17,15 @@
 #include "almanac.h"
 #include "civil.h"
 #include "days_expected.h"
+#include "tolvikdata_text.h"
 
 namespace {
 
 std::string text;  // the file
 
-int constant(const std::string& name) {
-    std::smatch m;
-    return std::regex_search(text, m, std::regex("#const " + name + " (-?\\d+)\n")) ? std::stoi(m[1]) : -1;
-}
-
-std::string macro(const std::string& name) {
-    std::smatch m;
-    return std::regex_search(text, m, std::regex("#define (?:ctype )?" + name + "(?:\\([^)]*\\))? ([^\n]*)\n")) ? m[1].str() : "";
-}
-
-// A name of the hex form (eight digits a character: the code point, then the
-// two Shift_JIS bytes) in UTF-8, from character `from`, `count` characters.
-std::string name_of(const std::string& hex, std::size_t from, std::size_t count) {
-    std::string utf8;
-    for (std::size_t c = from; c < from + count; ++c) {
-        const unsigned code = std::stoul(hex.substr(8 * c, 4), nullptr, 16);
-        utf8 += {static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
-                 static_cast<char>(0x80 | (code & 0x3F))};
-    }
-    return utf8;
-}
+int constant(const std::string& name) { return tolvikdata::constant(text, name); }
+std::string macro(const std::string& name) { return tolvikdata::macro(text, name); }
+using tolvikdata::name_of;
 
 // The days-off table: "tolvik_hy(N) = "Y0", "Y1", ..." lines, two bytes a
 // day off (how far its place month * 32 + day lies past the one before,
@@ -166,12 +147,7 @@ TEST(Eras, BeginOnTheirDaysAndCountTheirYears) {
 class NewFromOld : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        const std::regex poke("#define tolvik_shin_(\\d+) poke tolvik_sb, (\\d+), \"([^\"]*)\"\n");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), poke); it != std::sregex_iterator(); ++it) {
-            const std::size_t at = std::stoul((*it)[2]);
-            ASSERT_EQ(at, bytes.size()) << "the parts are not in order";
-            bytes += (*it)[3];
-        }
+        bytes = tolvikdata::poked(text, "shin");
         ASSERT_EQ(constant("tolvik_shin_first_year"), 1872);
         ASSERT_EQ(constant("tolvik_shin_last_year"), 2100);
         ASSERT_EQ(bytes.size(), (2100 - 1872 + 1) * 9u);
@@ -238,7 +214,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: days_test PATH-OF-TOLVIKDATA.AS\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text = tolvikdata::read_file(argv[1]);
     return RUN_ALL_TESTS();
 }

@@ -6,8 +6,6 @@
 // Usage: notes_test PATH-OF-TOLVIKDATA.AS
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
@@ -15,30 +13,18 @@
 #include "civil.h"
 #include "day_notes.h"
 #include "notes_expected.h"
+#include "tolvikdata_text.h"
 
 namespace {
 
 std::string text;  // the file
 
-// The bytes poked by the parts `#define tolvik_NAME_N poke BUFFER, AT, "..."`.
-std::string poked(const std::string& name) {
-    std::string bytes;
-    const std::regex part("#define tolvik_" + name + "_\\d+ poke tolvik_\\w+, (\\d+), \"([^\"]*)\"\n");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), part); it != std::sregex_iterator(); ++it) {
-        EXPECT_EQ(std::stoul((*it)[1]), bytes.size()) << name << ": the parts are not in order";
-        bytes += (*it)[2];
-    }
-    return bytes;
-}
+std::string poked(const std::string& name) { return tolvikdata::poked(text, name); }
 
 // A table byte's value: 48 + it, 92 skipped.
 int value_of(char c) { return c - 48 - (c > 92); }
 
-// The macro's text of `#define NAME "TEXT"`.
-std::string text_of(const std::string& name) {
-    std::smatch m;
-    return std::regex_search(text, m, std::regex("#define " + name + " \"([^\"]*)\"\n")) ? m[1].str() : "";
-}
+std::string text_of(const std::string& name) { return tolvikdata::quoted(text, name); }
 
 // Day k of a record of days kept three to a byte by how far each lies past
 // its usual first day (bases).
@@ -129,7 +115,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: notes_test PATH-OF-TOLVIKDATA.AS\n");
         return 2;
     }
-    std::ifstream in(argv[1], std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    text = tolvikdata::read_file(argv[1]);
     return RUN_ALL_TESTS();
 }

@@ -23,15 +23,13 @@
 #include "civil.h"
 #include "hspdllh4.h"
 #include "tolvikget.h"
+#include "tolvikdata_text.h"
 
 namespace {
 
 std::string table_path;
 
-std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using tolvikdata::read_file;
 
 // The wide module's code (0 to 5) at a position, as a host asks for it; -1
 // when it answers no name.
@@ -45,11 +43,7 @@ int module_code(int y, int m, int d) {
     return -1;
 }
 
-// The value of `#const NAME VALUE` in text, or -1 when it has none.
-int constant(const std::string& text, const std::string& name) {
-    std::smatch m;
-    return std::regex_search(text, m, std::regex("#const " + name + " (-?\\d+)\n")) ? std::stoi(m[1]) : -1;
-}
+using tolvikdata::constant;
 
 // The script form's table as its layout is described (tolvik-scriptdata.cpp,
 // and the comment above it in the file): a line `tolvik_months YEAR,

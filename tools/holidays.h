@@ -75,25 +75,22 @@ inline std::vector<day_off> of_year(int y) {
         substitutes.push_back(off);
     }
     const int from = days_from_civil(y, 1, 1), to = days_from_civil(y, 12, 31);
+    auto add = [&out](int day, std::string_view name) {
+        const civil_date c = civil_from_days(day);
+        out.push_back({c.m, c.d, name});
+    };
     for (int day : substitutes)
-        if (day >= from && day <= to) out.push_back({0, day, holiday_law::substitute_name});
+        if (day >= from && day <= to) add(day, holiday_law::substitute_name);
     for (int day = from; day <= to; ++day) {
         const int k = key_of(day);
         if (k < holiday_law::between_from || is_national(day) || !is_national(day - 1) || !is_national(day + 1)) continue;
         const bool substitute = std::find(substitutes.begin(), substitutes.end(), day) != substitutes.end();
-        if (k < holiday_law::between_next_from && (weekday_from_days(day) == 0 || substitute)) continue;
-        if (substitute) continue;  // a day off already, by its name
-        out.push_back({0, day, holiday_law::between_name});
+        // A substitute day is a day off by its own name; before 2007 a Sunday is none.
+        if (substitute || (k < holiday_law::between_next_from && weekday_from_days(day) == 0)) continue;
+        add(day, holiday_law::between_name);
     }
     for (const holiday_law::one_day& o : holiday_law::one_days)
         if (o.y == y && !o.national) out.push_back({o.m, o.d, o.name});
-    // The substitute and between days were kept as day counts: their dates.
-    for (day_off& h : out) {
-        if (h.m != 0) continue;
-        const int k = key_of(h.d);
-        h.m = k / 100 % 100;
-        h.d = k % 100;
-    }
     std::sort(out.begin(), out.end());
     return out;
 }

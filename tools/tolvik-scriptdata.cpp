@@ -50,6 +50,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -339,6 +340,24 @@ void print_eras() {
                 hex_of("年").c_str());
 }
 
+// A table of fixed records a year (first to last), poked into buffer in
+// parts of 32 years: tolvik_NAME_fill makes it.
+void print_year_records(const char* name, const char* buffer, int first, int last, std::size_t size,
+                        const std::function<std::string(int)>& record) {
+    std::string bytes;
+    for (int y = first; y <= last; ++y) {
+        const std::string r = record(y);
+        if (r.size() != size) fail("has a record of another size", y, 0, 0);
+        bytes += r;
+    }
+    std::string fill = std::string("#define tolvik_") + name + "_fill sdim " + buffer + ", " + std::to_string(bytes.size() + 1);
+    for (std::size_t at = 0, part = 0; at < bytes.size(); at += size * 32, ++part) {
+        std::printf("#define tolvik_%s_%zu poke %s, %zu, \"%s\"\n", name, part, buffer, at, bytes.substr(at, size * 32).c_str());
+        fill += std::string(" : tolvik_") + name + "_" + std::to_string(part);
+    }
+    std::printf("%s\n", fill.c_str());
+}
+
 // The old calendar back to the new: nine bytes a lunisolar year, 1872 (whose
 // twelfth month holds 1873-01-01) to 2100, each 48 + a value: the day of its
 // first month that is covered, counted from 1872-12-01, in four digits of
@@ -374,8 +393,7 @@ void print_new_from_old() {
         "#const tolvik_shin_last_day %d\n",
         oldcalendar::last, oldcalendar::last, epoch + 719468, first_day - epoch,
         days_from_civil(oldcalendar::last, 12, 31) - epoch);
-    std::string bytes;
-    for (int y = 1872; y <= oldcalendar::last; ++y) {
+    print_year_records("shin", "tolvik_sb", 1872, oldcalendar::last, 9, [&months, epoch](int y) {
         int leap = 0, first = -1, mask = 0, start = 0, k = 0;
         bool seen_start = false;
         for (const month& mo : months) {
@@ -388,14 +406,8 @@ void print_new_from_old() {
             if (mo.length == 30) mask |= 1 << k;
         }
         if (!seen_start) fail("has no lunisolar month", y, 0, 0);
-        bytes += base32(start, 4) + static_cast<char>(48 + leap) + static_cast<char>(48 + first) + base32(mask, 3);
-    }
-    std::string fill = "#define tolvik_shin_fill sdim tolvik_sb, " + std::to_string(bytes.size() + 1);
-    for (std::size_t at = 0, part = 0; at < bytes.size(); at += 9 * 32, ++part) {
-        std::printf("#define tolvik_shin_%zu poke tolvik_sb, %zu, \"%s\"\n", part, at, bytes.substr(at, 9 * 32).c_str());
-        fill += " : tolvik_shin_" + std::to_string(part);
-    }
-    std::printf("%s\n", fill.c_str());
+        return base32(start, 4) + static_cast<char>(48 + leap) + static_cast<char>(48 + first) + base32(mask, 3);
+    });
 }
 
 // The names of the day notes: the ten stems and twelve branches of 干支, the
@@ -406,24 +418,6 @@ inline constexpr std::string_view selected_days[] = {"天赦日", "一粒万倍�
                                                      "不成就日", "三隣亡"};
 inline constexpr std::string_view seasonal_days[] = {"節分", "彼岸入り", "彼岸明け", "社日", "八十八夜", "二百十日",
                                                      "二百二十日", "入梅", "半夏生", "土用入り", "土用明け", "土用の丑の日"};
-
-// A table of fixed records a year (first to last), poked into buffer in
-// parts of 32 years: tolvik_NAME_fill makes it.
-void print_year_records(const char* name, const char* buffer, int first, int last, std::size_t size,
-                        std::string (*record)(int y)) {
-    std::string bytes;
-    for (int y = first; y <= last; ++y) {
-        const std::string r = record(y);
-        if (r.size() != size) fail("has a record of another size", y, 0, 0);
-        bytes += r;
-    }
-    std::string fill = std::string("#define tolvik_") + name + "_fill sdim " + buffer + ", " + std::to_string(bytes.size() + 1);
-    for (std::size_t at = 0, part = 0; at < bytes.size(); at += size * 32, ++part) {
-        std::printf("#define tolvik_%s_%zu poke %s, %zu, \"%s\"\n", name, part, buffer, at, bytes.substr(at, size * 32).c_str());
-        fill += std::string(" : tolvik_") + name + "_" + std::to_string(part);
-    }
-    std::printf("%s\n", fill.c_str());
-}
 
 // Days of a table kept by how far each lies past its usual first day
 // (0 to 3), three to a byte: base holds each day's usual first day, and

@@ -157,8 +157,12 @@ TEST(Days, AnswersEveryDayFrom1873To2100InEverySetup) {
     auto entry = [&off](int y, int m, int d) {
         const expected::era e = expected::era_of(y, m, d);
         const int k = expected::key(y, m, d);
-        const auto at = off.count(y) ? off[y].find(k) : off[1948].end();
-        const std::string name = k < 19480720 ? "-" : at == off[y].end() ? "" : at->second;
+        std::string name = "-";  // before the law
+        if (k >= 19480720) {
+            const std::map<int, std::string>& year = off.at(y);
+            const auto at = year.find(k);
+            name = at == year.end() ? "" : at->second;
+        }
         return std::to_string(expected::weekday(y, m, d)) + "," + expected::era_text(y, m, d) + "," + std::to_string(e.number) +
                "." + std::to_string(e.year) + "," + name + ",=";
     };

@@ -36,3 +36,10 @@
 ;	tolvik_seasons_bases)。
 #define ctype tolvik_jie_day(%1, %2) (tolvik_table_value(tolvik_jbases, (%2) - 1) + tolvik_packed(tolvik_jb, ((%1) - tolvik_days_first_year) * 4 + ((%2) - 1) / 3, ((%2) - 1) \ 3))
 #define ctype tolvik_season_day(%1, %2) (tolvik_table_value(tolvik_zbases, %2) + tolvik_packed(tolvik_zb, ((%1) - tolvik_days_first_year) * 5 + (%2) / 3, (%2) \ 3))
+;	tolvik_era_value: tolvik_days_decode の値にする、その日の 元号の番号 * 100 + 年 (年は
+;	tolvik_y、キーは tolvik_dk)。wareki と getwareki が読み替える。
+#define tolvik_era_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
+;	tolvik_shin_read 旧暦の年: tolvik_sb のその年の 9 バイトを読む: tolvik_sn 表にある最初の月の
+;	1 日 (1872年12月1日から)、tolvik_sl 閏月の数 (なければ 0)、tolvik_sf その月の順、tolvik_sm
+;	30 日の月のビット。getshinreki と senjitsu が読む。
+#define tolvik_shin_read(%1) tolvik_sp = ((%1) - tolvik_shin_first_year) * 9 : tolvik_sn = 0 : repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop : tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48 : tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48 : tolvik_sm = 0 : repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
