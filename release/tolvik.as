@@ -460,7 +460,11 @@
 ;	---- 日の関数: 曜日、元号、休日、旧暦から新暦 (どちらの形でも、tolvikdata.as から) ----
 ;	旧暦の関数と同じく関数ごとにモジュールが 1 つで、tolvik_days_part を定義して
 ;	tolvikdata.as をインクルードする (表とマクロはそこにある)。使わない関数は、表ごと
-;	.ax に入らない。
+;	.ax に入らない。どの関数も同じ形で引く (tolvikdata.as の tolvik_lookup): 最初の呼び出しで
+;	tolvik_setup が表と名前を用意し、月を初めて引くときに tolvik_decode がその月の日を
+;	1 日 1 要素に読み替えるので、ほかの呼び出しは 1 要素を読むだけで答える。tolvik_setup と
+;	tolvik_decode は関数の後に置く (HSP のコンパイラは、前で定義した命令への呼び出しを、
+;	使わない関数からのものでも数えて、モジュールを除かなくなる)。
 
 #module tolvik_youbi
 #define tolvik_days_part
@@ -468,37 +472,31 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_youbi_last
+	dim tolvik_last : dim tolvik_x
 	return
 
 ;	youbi(年, 月, 日): その日の曜日 (0 日曜 1 月曜 2 火曜 3 水曜 4 木曜 5 金曜 6 土曜)。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も同じ値になる。
-;	年を初めて引くときに、その年の日ごとの 曜日 + 1 を tolvik_wx に読み替える。
-#define tolvik_youbi_value (tolvik_weekday(tolvik_y, tolvik_dk / 100 \ 100, tolvik_dk \ 100) + 1)
 #defcfunc youbi int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_youbi_last) {
-		if tolvik_youbi_last = 0 {
-			dim tolvik_wx, tolvik_days_size
-			tolvik_youbi_last = tolvik_days_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_youbi_last) : return -1
-	}
-	tolvik_w = tolvik_wx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_w <= 0 {
-		if tolvik_w : return -1
-		tolvik_youbi_decode tolvik_year
-		tolvik_w = tolvik_wx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_w < 0 : return -1
-	}
-	return tolvik_w - 1
+	tolvik_day_lookup tolvik_days_first_year
+	if tolvik_v < 0 : return -1
+	return tolvik_v - 1
 
-#deffunc local tolvik_youbi_decode int tolvik_y
-	tolvik_days_decode tolvik_wx, tolvik_y, tolvik_youbi_value
+;	最初の呼び出しで一度: 読み替える配列。
+#deffunc local tolvik_setup
+	dim tolvik_x, tolvik_days_size
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとの 曜日 + 1 (1 日の曜日から数える)。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_w1 = tolvik_weekday(tolvik_y, tolvik_m, 1)
+	tolvik_month_fill 1 + (tolvik_w1 + cnt - 1) \ 7
 	return
 
 #global
 
-;	wareki と getwareki は、年を初めて引くときに、その年の日ごとの 元号の番号 * 100 + 年
+;	wareki と getwareki は、月を初めて引くときに、その月の日ごとの 元号の番号 * 100 + 年
 ;	を読み替える。
 #module tolvik_wareki
 #define tolvik_days_part
@@ -506,47 +504,38 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_wareki_last : sdim tolvik_era : sdim tolvik_gan : sdim tolvik_nen
+	dim tolvik_last : dim tolvik_x : sdim tolvik_years : sdim tolvik_era : sdim tolvik_gan : sdim tolvik_nen
 	return
 
 ;	wareki(年, 月, 日): その日の元号と年を、暦に書くとおりに ("令和8年"、元号の最初の年は
 ;	"令和元年"。数字は半角)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で
-;	stat = -1 (答えれば 0)。元号ごとのすべての年の名前を最初の呼び出しで作る
-;	(tolvik_years(元号の番号 * 100 + 年))。
+;	stat = -1 (答えれば 0)。
 #defcfunc wareki int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) {
-		if tolvik_wareki_last = 0 {
-			tolvik_maketext tolvik_gan, tolvik_gan_hex, 0, 1
-			tolvik_maketext tolvik_nen, tolvik_nen_hex, 0, 1
-			tolvik_lasts = tolvik_era_last_years
-			sdim tolvik_years, 24, (tolvik_era_count + 1) * 100
-			repeat tolvik_era_count
-				tolvik_maketext tolvik_era, tolvik_era_hex, cnt * 2, 2
-				tolvik_e = (cnt + 1) * 100
-				tolvik_years(tolvik_e + 1) = tolvik_era + tolvik_gan + tolvik_nen
-				repeat tolvik_lasts(cnt) - 1, 2
-					tolvik_years(tolvik_e + cnt) = tolvik_era + cnt + tolvik_nen
-				loop
-			loop
-			dim tolvik_ex, tolvik_days_size
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_wareki_last = tolvik_days_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_wareki_last) : tolvik_stat = -1 : return ""
-	}
-	tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_ey <= 0 {
-		if tolvik_ey : tolvik_stat = -1 : return ""
-		tolvik_wareki_decode tolvik_year
-		tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_ey < 0 : tolvik_stat = -1 : return ""
-	}
-	tolvik_stat = 0
-	return tolvik_years(tolvik_ey)
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_years(tolvik_v)
 
-#deffunc local tolvik_wareki_decode int tolvik_y
-	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_era_value
+;	元号ごとのすべての年の名前を作る (tolvik_years(元号の番号 * 100 + 年))。
+#deffunc local tolvik_setup
+	tolvik_maketext tolvik_gan, tolvik_gan_hex, 0, 1
+	tolvik_maketext tolvik_nen, tolvik_nen_hex, 0, 1
+	tolvik_lasts = tolvik_era_last_years
+	sdim tolvik_years, 24, (tolvik_era_count + 1) * 100
+	repeat tolvik_era_count
+		tolvik_maketext tolvik_era, tolvik_era_hex, cnt * 2, 2
+		tolvik_e = (cnt + 1) * 100
+		tolvik_years(tolvik_e + 1) = tolvik_era + tolvik_gan + tolvik_nen
+		repeat tolvik_lasts(cnt) - 1, 2
+			tolvik_years(tolvik_e + cnt) = tolvik_era + cnt + tolvik_nen
+		loop
+	loop
+	dim tolvik_x, tolvik_days_size
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_days_last_year
+	return
+
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_dated_fill tolvik_era_value
 	return
 
 #global
@@ -557,7 +546,7 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_getwareki_last
+	dim tolvik_last : dim tolvik_x
 	return
 
 ;	getwareki 配列, 年, 月, 日: その日の元号と年を int の配列に入れ、stat = 0: (0) 元号
@@ -565,26 +554,20 @@
 ;	配列はそのままで (0 と 1 だけ書く)、そのほかは dim 配列, 2 にしてから入れる。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは、配列はそのままで stat = -1。
 #deffunc getwareki array tolvik_era, int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_getwareki_last) {
-		if tolvik_getwareki_last = 0 {
-			dim tolvik_ex, tolvik_days_size
-			tolvik_getwareki_last = tolvik_days_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_getwareki_last) : return -1
-	}
-	tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_ey <= 0 {
-		if tolvik_ey : return -1
-		tolvik_getwareki_decode tolvik_year
-		tolvik_ey = tolvik_ex(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_ey < 0 : return -1
-	}
+	tolvik_day_lookup tolvik_days_first_year
+	if tolvik_v < 0 : return -1
 	if (vartype(tolvik_era) ! 4) | (length(tolvik_era) < 2) : dim tolvik_era, 2
-	tolvik_era(0) = tolvik_ey / 100, tolvik_ey \ 100
+	tolvik_era(0) = tolvik_v / 100, tolvik_v \ 100
 	return 0
 
-#deffunc local tolvik_getwareki_decode int tolvik_y
-	tolvik_days_decode tolvik_ex, tolvik_y, tolvik_era_value
+;	最初の呼び出しで一度: 読み替える配列。
+#deffunc local tolvik_setup
+	dim tolvik_x, tolvik_days_size
+	tolvik_last = tolvik_days_last_year
+	return
+
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_dated_fill tolvik_era_value
 	return
 
 #global
@@ -595,43 +578,32 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_shukujitsu_last : sdim tolvik_he
+	dim tolvik_last : dim tolvik_x : sdim tolvik_hnames : sdim tolvik_he
 	return
 
 ;	shukujitsu(年, 月, 日): その日が休日 (国民の祝日、振替休日、国民の休日、その年だけの
 ;	休日) ならその名前、ほかの日は "" で、stat = 0。1948年7月20日 (祝日の法律の日) より前、
 ;	2100年12月31日より後、ない日付 (2月30日、13 月など) は "" で stat = -1。
-;	休日の表 tolvik_hy (1 年が文字列 1 つ) を、年を初めて引くときに日ごとの数に読み替える
-;	(tolvik_hx): 0 はまだ読み替えていない、-1 は答えない日、1 は休日でない日、2 から上は
-;	名前 tolvik_hnames の番号。
-#define tolvik_shukujitsu_value (1 - 2 * (tolvik_dk < tolvik_hol_from))
 #defcfunc shukujitsu int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_hol_first_year, tolvik_shukujitsu_last) {
-		if tolvik_shukujitsu_last = 0 {
-			tolvik_hol_fill
-			tolvik_hol_names
-			dim tolvik_hx, tolvik_days_size
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_shukujitsu_last = tolvik_hol_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_hol_first_year, tolvik_shukujitsu_last) : tolvik_stat = -1 : return ""
-	}
-	tolvik_hd = tolvik_hx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_hd <= 0 {
-		if tolvik_hd : tolvik_stat = -1 : return ""
-		tolvik_hol_decode tolvik_year
-		tolvik_hd = tolvik_hx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_hd < 0 : tolvik_stat = -1 : return ""
-	}
-	tolvik_stat = 0
-	return tolvik_hnames(tolvik_hd)
+	tolvik_day_lookup tolvik_hol_first_year
+	tolvik_text_answer tolvik_hnames(tolvik_v)
 
-;	tolvik_hol_decode 年: その年の日をみな tolvik_hx に読み替える: 月にない日と祝日の法律の
-;	日より前の日は -1、休日でない日は 1、休日は 2 + 名前の番号。その年の 1 月 0 日の位置
-;	(tolvik_days_base) から、休日の位置へ進む。
-#deffunc local tolvik_hol_decode int tolvik_y
-	tolvik_days_decode tolvik_hx, tolvik_y, tolvik_shukujitsu_value
+;	休日の表 tolvik_hy (1 年が文字列 1 つ) と名前 tolvik_hnames (2 から上)。
+#deffunc local tolvik_setup
+	tolvik_hol_fill
+	tolvik_hol_names
+	dim tolvik_x, tolvik_days_size
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_hol_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日をみな読み替える: 月にない日と祝日の法律の日より前の日は
+;	-1、休日でない日は 1、休日は 2 + 名前の番号。休日はその年の文字列を 1 月 0 日の位置
+;	(tolvik_days_base(年, 1)) から進んで、その年のものをみな書く (ほかの月の休日も、その月を
+;	読み替えたときと同じ値なので、そのまま答えになる)。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_dated_fill 1 - 2 * (tolvik_dk < tolvik_hol_from)
 	;	休日ごとに 2 バイト: 位置 (月 * 32 + 日) がいくつ先か、名前の番号 (48 + 値、92 を飛ばす)。
 	;	"~" は 76 先へ進むだけ。
 	tolvik_he = tolvik_hy(tolvik_y - tolvik_hol_first_year)
@@ -646,7 +618,7 @@
 		} else {
 			tolvik_hp += tolvik_hc - 48 - (tolvik_hc > 92)
 			tolvik_hc = peek(tolvik_he, tolvik_hi + 1)
-			tolvik_hx(tolvik_hp) = tolvik_hc - 46 - (tolvik_hc > 92)
+			tolvik_x(tolvik_hp) = tolvik_hc - 46 - (tolvik_hc > 92)
 			tolvik_hi += 2
 		}
 	loop
@@ -655,9 +627,9 @@
 #global
 
 ;	---- 暦注: 干支、選日、雑節 (どちらの形でも、tolvikdata.as から) ----
-;	日の関数と同じく関数ごとにモジュールが 1 つで、年を初めて引くときに、その年の日ごとの
-;	答えの番号を読み替える (0 はまだ読み替えていない、-1 は答えない日)。選日と雑節は、
-;	日に重なる名前の組み合わせごとに、出てきたときに 1 度だけ名前をつなげて作る。
+;	日の関数と同じく関数ごとにモジュールが 1 つで、同じ形で引く (月を初めて引くときに、その
+;	月の日ごとの答えの番号を読み替える)。選日と雑節は、日に重なる名前の組み合わせごとに、
+;	出てきたときに 1 度だけ名前をつなげて作る。
 
 #module tolvik_kanshi
 #define tolvik_days_part
@@ -665,40 +637,33 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_kanshi_last
+	dim tolvik_last : dim tolvik_x : sdim tolvik_kanshis
 	return
 
 ;	kanshi(年, 月, 日): その日の干支 ("甲子"～"癸亥"。2024年1月1日が甲子で、日ごとに 1 つ
 ;	進む)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1 (答えれば 0)。
-#define tolvik_kanshi_value (tolvik_day_cycle(tolvik_y, tolvik_dk / 100 \ 100, tolvik_dk \ 100) + 1)
 #defcfunc kanshi int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_kanshi_last) {
-		if tolvik_kanshi_last = 0 {
-			tolvik_stem_names
-			tolvik_branch_names
-			sdim tolvik_kanshis, 8, 61
-			repeat 60
-				tolvik_kanshis(cnt + 1) = tolvik_stems(cnt \ 10) + tolvik_branches(cnt \ 12)
-			loop
-			dim tolvik_kx, tolvik_days_size
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_kanshi_last = tolvik_days_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_kanshi_last) : tolvik_stat = -1 : return ""
-	}
-	tolvik_kd = tolvik_kx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_kd <= 0 {
-		if tolvik_kd : tolvik_stat = -1 : return ""
-		tolvik_kanshi_decode tolvik_year
-		tolvik_kd = tolvik_kx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_kd < 0 : tolvik_stat = -1 : return ""
-	}
-	tolvik_stat = 0
-	return tolvik_kanshis(tolvik_kd)
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_kanshis(tolvik_v)
 
-#deffunc local tolvik_kanshi_decode int tolvik_y
-	tolvik_days_decode tolvik_kx, tolvik_y, tolvik_kanshi_value
+;	最初の呼び出しで一度: 60 の干支の名前 (tolvik_kanshis(番号 + 1)) と読み替える配列。
+#deffunc local tolvik_setup
+	tolvik_stem_names
+	tolvik_branch_names
+	sdim tolvik_kanshis, 8, 61
+	repeat 60
+		tolvik_kanshis(cnt + 1) = tolvik_stems(cnt \ 10) + tolvik_branches(cnt \ 12)
+	loop
+	dim tolvik_x, tolvik_days_size
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとの 干支の番号 + 1 (1 日の干支から数える)。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_c1 = tolvik_day_cycle(tolvik_y, tolvik_m, 1)
+	tolvik_month_fill 1 + (tolvik_c1 + cnt - 1) \ 60
 	return
 
 #global
@@ -709,103 +674,99 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_senjitsu_last : sdim tolvik_sjt
+	dim tolvik_last : dim tolvik_x : sdim tolvik_sjn : sdim tolvik_sjt : dim tolvik_od : dim tolvik_olen : dim tolvik_ff
 	return
 
 ;	senjitsu(年, 月, 日): その日の選日を、次の順に半角の空白 1 つでつないで返す (なければ ""):
 ;	天赦日、一粒万倍日、甲子の日、己巳の日、巳の日、寅の日、不成就日、三隣亡。stat は kanshi と
-;	同じ。決まり (節月は立春からの二十四節気の節で区切った月、旧暦の月は閏月もその数で):
-;	  天赦日      節月 1～3 の戊寅、4～6 の甲午、7～9 の戊申、10～12 の甲子 (tolvik_tensha)
-;	  一粒万倍日  節月ごとの日の十二支 (tolvik_lucky のビット): 1 丑午 2 寅酉 3 子卯 4 卯辰
-;	              5 巳午 6 午酉 7 子未 8 卯申 9 午酉 10 酉戌 11 亥子 12 子卯
+;	同じ。決まり (src/note_rules.h。節月は立春からの二十四節気の節で区切った月、旧暦の月は
+;	閏月もその数で):
+;	  天赦日      節月 1～3 の戊寅、4～6 の甲午、7～9 の戊申、10～12 の甲子
+;	  一粒万倍日  節月ごとの日の十二支: 1 丑午 2 寅酉 3 子卯 4 卯辰 5 巳午 6 午酉 7 子未 8 卯申
+;	              9 午酉 10 酉戌 11 亥子 12 子卯
 ;	  甲子の日、己巳の日 (干支)、巳の日、寅の日 (十二支)
 ;	  不成就日    旧暦の 1・7 月の 3 11 19 27 日、2・8 月の 2 10 18 26 日、3・9 月の 1 9 17 25 日、
 ;	              4・10 月の 4 12 20 28 日、5・11 月の 5 13 21 29 日、6・12 月の 6 14 22 30 日
-;	              (8 日ごと。最初の日は月 - 1 を 6 で割った余りから)
-;	  三隣亡      節月 1 4 7 10 の亥の日、2 5 8 11 の寅の日、3 6 9 12 の午の日 (tolvik_neighbour)
-;	年を初めて引くときに、その年の日ごとの 選日のビット + 1 を tolvik_sx に読み替える。
+;	  三隣亡      節月 1 4 7 10 の亥の日、2 5 8 11 の寅の日、3 6 9 12 の午の日
+;	月を初めて引くときに、その月の日ごとの 選日のビット + 1 を読み替える。
 #defcfunc senjitsu int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_senjitsu_last) {
-		if tolvik_senjitsu_last = 0 {
-			tolvik_jie_fill
-			tolvik_jbases = tolvik_jie_bases
-			tolvik_shin_fill
-			tolvik_selected_names
-			sdim tolvik_sjn, 64, 257 : dim tolvik_built, 256
-			tolvik_tensha = 14, 30, 44, 0
-			tolvik_lucky = 0, 66, 516, 9, 24, 96, 576, 129, 264, 576, 1536, 2049, 9
-			tolvik_neighbour = 6, 11, 2
-			dim tolvik_sx, tolvik_days_size
-			dim tolvik_om, 367 : dim tolvik_od, 367
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_senjitsu_last = tolvik_days_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_senjitsu_last) : tolvik_stat = -1 : return ""
-	}
-	tolvik_sd = tolvik_sx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_sd <= 0 {
-		if tolvik_sd : tolvik_stat = -1 : return ""
-		tolvik_senjitsu_decode tolvik_year
-		tolvik_sd = tolvik_sx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_sd < 0 : tolvik_stat = -1 : return ""
-	}
-	tolvik_stat = 0
-	return tolvik_sjn(tolvik_sd)
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_sjn(tolvik_v)
 
-;	tolvik_senjitsu_decode 年: その年の日ごとの選日を読み替える。旧暦の月と日 (tolvik_om、
-;	tolvik_od、年の何日目かで) は、旧暦の前の年とその年の月を tolvik_sb (getshinreki と同じ表)
-;	からたどって求める。
-#deffunc local tolvik_senjitsu_decode int tolvik_y
-	tolvik_n1 = tolvik_day_number(tolvik_y, 1, 1) + 719468 - tolvik_shin_epoch		; 1 月 1 日 (1872年12月1日から)
-	repeat 2
-		tolvik_ly = tolvik_y - 1 + cnt
-		if tolvik_ly >= tolvik_shin_first_year {
-			tolvik_shin_read tolvik_ly
-			repeat 12 + (tolvik_sl > 0) - tolvik_sf, tolvik_sf
-				tolvik_number = cnt + 1 - ((tolvik_sl > 0) & (cnt >= tolvik_sl))
-				tolvik_len = 29 + ((tolvik_sm >> cnt) & 1)
-				repeat tolvik_len
-					tolvik_doy = tolvik_sn + cnt - tolvik_n1 + 1
-					if (tolvik_doy >= 1) & (tolvik_doy <= 366) : tolvik_om(tolvik_doy) = tolvik_number : tolvik_od(tolvik_doy) = cnt + 1
-				loop
-				tolvik_sn += tolvik_len
-			loop
+;	表 (節の日 tolvik_jb、旧暦 tolvik_sb)、選日の名前と決まり。tolvik_sjn(ビット + 1) は、その
+;	組み合わせの名前 (tolvik_built が 1 になったものだけ作ってある)。
+#deffunc local tolvik_setup
+	tolvik_jie_fill
+	tolvik_jbases = tolvik_jie_bases
+	tolvik_shin_fill
+	tolvik_selected_names
+	sdim tolvik_sjn, 64, 257 : dim tolvik_built, 256
+	tolvik_tensha = tolvik_tensha_cycles
+	tolvik_ichiryuu = tolvik_ichiryuu_bits
+	tolvik_sanrinbou = tolvik_sanrinbou_branches
+	tolvik_fujoujuu = tolvik_fujoujuu_firsts
+	dim tolvik_x, tolvik_days_size
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとの選日。干支 tolvik_c、十二支 tolvik_br、節月 tolvik_ss、
+;	旧暦の日 tolvik_od (tolvik_old_month が月ごとに求める) から。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
+	tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
+	tolvik_jie = tolvik_jie_day(tolvik_y, tolvik_m)
+	tolvik_n = tolvik_day_number(tolvik_y, tolvik_m, 1) + 719468 - tolvik_shin_epoch	; 1 日 (1872年12月1日から)
+	tolvik_c = tolvik_day_cycle(tolvik_y, tolvik_m, 1)
+	tolvik_old_month tolvik_n, tolvik_y
+	repeat 31, 1
+		if cnt > tolvik_len {
+			tolvik_x(tolvik_b + cnt) = -1
+		} else {
+			if tolvik_od > tolvik_olen : tolvik_old_month tolvik_n + cnt - 1, tolvik_y
+			tolvik_br = tolvik_c \ 12
+			tolvik_ss = (tolvik_m + 10 - (cnt < tolvik_jie)) \ 12 + 1
+			tolvik_tenshabi = (tolvik_c = tolvik_tensha((tolvik_ss - 1) / 3))
+			tolvik_manbai = (tolvik_ichiryuu(tolvik_ss - 1) >> tolvik_br) & 1
+			tolvik_fujou = (tolvik_od >= tolvik_ff) & ((tolvik_od - tolvik_ff) \ 8 = 0)
+			tolvik_sanrin = (tolvik_br = tolvik_sanrinbou((tolvik_ss - 1) \ 3))
+			tolvik_mask = tolvik_tenshabi + 2 * tolvik_manbai + 4 * (tolvik_c = 0) + 8 * (tolvik_c = 5) + 16 * (tolvik_br = 5) + 32 * (tolvik_br = 2) + 64 * tolvik_fujou + 128 * tolvik_sanrin
+			if tolvik_built(tolvik_mask) = 0 : tolvik_name_of tolvik_mask
+			tolvik_x(tolvik_b + cnt) = tolvik_mask + 1
+			tolvik_c = (tolvik_c + 1) \ 60
+			tolvik_od++
 		}
 	loop
-	tolvik_doy = 0
-	tolvik_c = tolvik_day_cycle(tolvik_y, 1, 1) - 1
-	repeat 12, 1
-		tolvik_m = cnt
-		tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
-		tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
-		tolvik_jie = tolvik_jie_day(tolvik_y, tolvik_m)
-		repeat 31, 1
-			if cnt > tolvik_len {
-				tolvik_sx(tolvik_b + cnt) = -1
-			} else {
-				tolvik_doy++
-				tolvik_c = (tolvik_c + 1) \ 60
-				tolvik_br = tolvik_c \ 12
-				tolvik_ss = (tolvik_m + 10 - (cnt < tolvik_jie)) \ 12 + 1		; 節月
-				tolvik_p = (tolvik_om(tolvik_doy) - 1) \ 6
-				tolvik_fb = (tolvik_p < 3) * (3 - tolvik_p) + (tolvik_p >= 3) * (tolvik_p + 1)
-				tolvik_mask = (tolvik_c = tolvik_tensha((tolvik_ss - 1) / 3)) + 2 * ((tolvik_lucky(tolvik_ss) >> tolvik_br) & 1) + 4 * (tolvik_c = 0) + 8 * (tolvik_c = 5) + 16 * (tolvik_br = 5) + 32 * (tolvik_br = 2) + 64 * (((tolvik_od(tolvik_doy) - tolvik_fb) \ 8 = 0) & (tolvik_od(tolvik_doy) >= tolvik_fb)) + 128 * (tolvik_br = tolvik_neighbour(tolvik_ss \ 3))
-				if tolvik_built(tolvik_mask) = 0 {
-					tolvik_sjt = ""
-					repeat 8
-						if (tolvik_mask >> cnt) & 1 {
-							if tolvik_sjt ! "" : tolvik_sjt += " "
-							tolvik_sjt += tolvik_selected(cnt)
-						}
-					loop
-					tolvik_sjn(tolvik_mask + 1) = tolvik_sjt
-					tolvik_built(tolvik_mask) = 1
-				}
-				tolvik_sx(tolvik_b + cnt) = tolvik_mask + 1
-			}
-		loop
+	return
+
+;	tolvik_old_month 日, 年: 日 (1872年12月1日から。新暦の 年 の日) を含む旧暦の月を、tolvik_sb
+;	(getshinreki と同じ表) の 年 か前の年からたどって求める: tolvik_od その日の旧暦の日、
+;	tolvik_olen その月の日数、tolvik_ff その月の不成就日の最初の日。
+#deffunc local tolvik_old_month int tolvik_at, int tolvik_gy
+	tolvik_shin_read tolvik_gy
+	if tolvik_at < tolvik_sn : tolvik_shin_read tolvik_gy - 1
+	repeat 12 + (tolvik_sl > 0) - tolvik_sf, tolvik_sf
+		tolvik_olen = 29 + ((tolvik_sm >> cnt) & 1)
+		tolvik_number = cnt + 1 - ((tolvik_sl > 0) & (cnt >= tolvik_sl))
+		if tolvik_at < tolvik_sn + tolvik_olen : break
+		tolvik_sn += tolvik_olen
 	loop
+	tolvik_od = tolvik_at - tolvik_sn + 1
+	tolvik_ff = tolvik_fujoujuu((tolvik_number - 1) \ 6)
+	return
+
+;	tolvik_name_of ビット: その組み合わせの名前を tolvik_sjn(ビット + 1) に作る。
+#deffunc local tolvik_name_of int tolvik_bits
+	tolvik_sjt = ""
+	repeat 8
+		if (tolvik_bits >> cnt) & 1 {
+			if tolvik_sjt ! "" : tolvik_sjt += " "
+			tolvik_sjt += tolvik_selected(cnt)
+		}
+	loop
+	tolvik_sjn(tolvik_bits + 1) = tolvik_sjt
+	tolvik_built(tolvik_bits) = 1
 	return
 
 #global
@@ -816,7 +777,7 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_zassetsu_last : sdim tolvik_zt
+	dim tolvik_last : dim tolvik_x : sdim tolvik_zsn : sdim tolvik_zt
 	return
 
 ;	zassetsu(年, 月, 日): その日の雑節を、次の順に半角の空白 1 つでつないで返す (なければ ""):
@@ -830,99 +791,103 @@
 ;	  入梅・半夏生  太陽の黄経が 80 度・100 度になる日
 ;	  土用入り    黄経が 297・27・117・207 度になる日。土用明けは次の立春・立夏・立秋・立冬の
 ;	              前の日。土用の丑の日は、土用入りから土用明けまでの丑の日 (四季とも)
-;	年を初めて引くときに、その年の日ごとの 雑節のビット + 1 を tolvik_zx に読み替える。
+;	月を初めて引くときに、その月の日ごとの 雑節のビット + 1 を読み替える。
 #defcfunc zassetsu int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_zassetsu_last) {
-		if tolvik_zassetsu_last = 0 {
-			tolvik_seasons_fill
-			tolvik_zbases = tolvik_seasons_bases
-			tolvik_zmonths = 2, 3, 5, 8, 9, 11, 1, 4, 6, 7, 7, 10
-			dim tolvik_zdays, 12
-			tolvik_seasonal_names
-			sdim tolvik_zsn, 96, 4097 : dim tolvik_built, 4096
-			dim tolvik_zx, tolvik_days_size
-			dim tolvik_zm, 367 : dim tolvik_cum, 13
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_zassetsu_last = tolvik_days_last_year
-		}
-		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_zassetsu_last) : tolvik_stat = -1 : return ""
-	}
-	tolvik_zd = tolvik_zx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_zd <= 0 {
-		if tolvik_zd : tolvik_stat = -1 : return ""
-		tolvik_zassetsu_decode tolvik_year
-		tolvik_zd = tolvik_zx(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-		if tolvik_zd < 0 : tolvik_stat = -1 : return ""
-	}
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_zsn(tolvik_v)
+
+;	表 (tolvik_zb) と雑節の名前。tolvik_zsn(ビット + 1) は、その組み合わせの名前 (tolvik_built が
+;	1 になったものだけ作ってある)。
+#deffunc local tolvik_setup
+	tolvik_seasons_fill
+	tolvik_zbases = tolvik_seasons_bases
+	tolvik_zmonths = 2, 3, 5, 8, 9, 11, 1, 4, 6, 7, 7, 10
+	dim tolvik_zdays, 12
+	tolvik_seasonal_names
+	sdim tolvik_zsn, 96, 4097 : dim tolvik_built, 4096
+	dim tolvik_x, tolvik_days_size
+	dim tolvik_zm, 32 : dim tolvik_cum, 13
 	tolvik_stat = 0
-	return tolvik_zsn(tolvik_zd)
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_days_last_year
+	return
 
-;	tolvik_zassetsu_doy(月, 日): その年の何日目か (tolvik_cum はその月の前までの日数)。
-#define ctype tolvik_zassetsu_doy(%1, %2) (tolvik_cum((%1) - 1) + (%2))
-;	tolvik_zassetsu_mark 年の何日目か, ビット: その日にその雑節を立てる。
-#define tolvik_zassetsu_mark(%1, %2) if ((%1) >= 1) & ((%1) <= 366) : tolvik_zm(%1) = tolvik_zm(%1) | (%2)
-
-;	tolvik_zassetsu_decode 年: その年の日ごとの雑節を、tolvik_zb の年の 5 バイトから読み替える。
-#deffunc local tolvik_zassetsu_decode int tolvik_y
+;	tolvik_decode 年, 月: その月の日ごとの雑節。その年の雑節の日を年の何日目かで求め、その月の
+;	日に当たるものを tolvik_zm(日) のビットに立ててから (tolvik_mark)、日ごとに読み替える。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
 	repeat 12 : tolvik_cum(cnt + 1) = tolvik_cum(cnt) + tolvik_month_length(tolvik_y, cnt + 1) : loop
-	repeat 367 : tolvik_zm(cnt) = 0 : loop
+	tolvik_d0 = tolvik_cum(tolvik_m - 1)		; その月の 0 日が年の何日目か
+	tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
+	repeat 32 : tolvik_zm(cnt) = 0 : loop
 	;	表の 12 の日を、その年の何日目かで (tolvik_zdays): 立春、春分、立夏、立秋、秋分、立冬、
 	;	黄経 297、27、80、100、117、207 度の日 (tolvik_zmonths はその月)。
-	repeat 12 : tolvik_zdays(cnt) = tolvik_zassetsu_doy(tolvik_zmonths(cnt), tolvik_season_day(tolvik_y, cnt)) : loop
+	repeat 12 : tolvik_zdays(cnt) = tolvik_cum(tolvik_zmonths(cnt) - 1) + tolvik_season_day(tolvik_y, cnt) : loop
 	tolvik_r = tolvik_zdays(0) : tolvik_s = tolvik_zdays(1) : tolvik_f = tolvik_zdays(4)
 	tolvik_half = peek(tolvik_zb, (tolvik_y - tolvik_days_first_year) * 5 + 4) - 48
-	tolvik_c1 = tolvik_day_cycle(tolvik_y, 1, 1)			; 1 月 1 日の干支
-	tolvik_zassetsu_mark tolvik_r - 1, 1
-	tolvik_zassetsu_mark tolvik_s - 3, 2 : tolvik_zassetsu_mark tolvik_f - 3, 2
-	tolvik_zassetsu_mark tolvik_s + 3, 4 : tolvik_zassetsu_mark tolvik_f + 3, 4
+	tolvik_c0 = tolvik_day_cycle(tolvik_y, 1, 1) - 1		; 1 月 0 日の干支
+	tolvik_mark tolvik_r - 1, 1
+	tolvik_mark tolvik_s - 3, 2
+	tolvik_mark tolvik_f - 3, 2
+	tolvik_mark tolvik_s + 3, 4
+	tolvik_mark tolvik_f + 3, 4
+	;	社日: 春分・秋分から次の戊の日までが 5 日を超えれば前の戊の日 (ちょうど 5 日なら正午で)。
 	repeat 2
 		tolvik_e = tolvik_s * (cnt = 0) + tolvik_f * (cnt = 1)
-		tolvik_to = (14 - (tolvik_c1 + tolvik_e - 1) \ 60 \ 10) \ 10		; 次の戊の日まで
+		tolvik_to = (14 - (tolvik_c0 + tolvik_e) \ 60 \ 10) \ 10
 		if (tolvik_to > 5) | ((tolvik_to = 5) & ((tolvik_half >> cnt) & 1)) : tolvik_to -= 10
-		tolvik_zassetsu_mark tolvik_e + tolvik_to, 8
+		tolvik_mark tolvik_e + tolvik_to, 8
 	loop
-	tolvik_zassetsu_mark tolvik_r + 87, 16
-	tolvik_zassetsu_mark tolvik_r + 209, 32
-	tolvik_zassetsu_mark tolvik_r + 219, 64
-	tolvik_zassetsu_mark tolvik_zdays(8), 128
-	tolvik_zassetsu_mark tolvik_zdays(9), 256
-	;	土用: 入りの日 (1・4・7・10 月) から、次の立春・立夏・立秋・立冬の前の日まで。
+	tolvik_mark tolvik_r + 87, 16
+	tolvik_mark tolvik_r + 209, 32
+	tolvik_mark tolvik_r + 219, 64
+	tolvik_mark tolvik_zdays(8), 128
+	tolvik_mark tolvik_zdays(9), 256
+	;	土用: 入りの日 (1・4・7・10 月) から、次の立春・立夏・立秋・立冬の前の日まで。その月に
+	;	当たる丑の日は、月の中で最初の土用の日から 12 日ごと。
 	tolvik_ends = tolvik_r - 1, tolvik_zdays(2) - 1, tolvik_zdays(3) - 1, tolvik_zdays(5) - 1
 	repeat 4
 		tolvik_i = cnt
 		tolvik_from = tolvik_zdays(6 + tolvik_i + (tolvik_i >= 2) * 2)
-		tolvik_zassetsu_mark tolvik_from, 512
-		tolvik_zassetsu_mark tolvik_ends(tolvik_i), 1024
-		repeat tolvik_ends(tolvik_i) - tolvik_from + 1, tolvik_from
-			if (tolvik_c1 + cnt - 1) \ 60 \ 12 = 1 : tolvik_zm(cnt) = tolvik_zm(cnt) | 2048
+		tolvik_mark tolvik_from, 512
+		tolvik_mark tolvik_ends(tolvik_i), 1024
+		tolvik_t = tolvik_from
+		if tolvik_t <= tolvik_d0 : tolvik_t = tolvik_d0 + 1
+		tolvik_t += (13 - (tolvik_c0 + tolvik_t) \ 60 \ 12) \ 12		; 最初の丑の日
+		repeat
+			if (tolvik_t > tolvik_ends(tolvik_i)) | (tolvik_t > tolvik_d0 + tolvik_len) : break
+			tolvik_mark tolvik_t, 2048
+			tolvik_t += 12
 		loop
 	loop
-	tolvik_doy = 0
-	repeat 12, 1
-		tolvik_b = tolvik_days_base(tolvik_y, cnt)
-		tolvik_len = tolvik_month_length(tolvik_y, cnt)
-		repeat 31, 1
-			if cnt > tolvik_len {
-				tolvik_zx(tolvik_b + cnt) = -1
-			} else {
-				tolvik_doy++
-				tolvik_mask = tolvik_zm(tolvik_doy)
-				if tolvik_built(tolvik_mask) = 0 {
-					tolvik_zt = ""
-					repeat 12
-						if (tolvik_mask >> cnt) & 1 {
-							if tolvik_zt ! "" : tolvik_zt += " "
-							tolvik_zt += tolvik_seasonal(cnt)
-						}
-					loop
-					tolvik_zsn(tolvik_mask + 1) = tolvik_zt
-					tolvik_built(tolvik_mask) = 1
-				}
-				tolvik_zx(tolvik_b + cnt) = tolvik_mask + 1
-			}
-		loop
+	tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
+	repeat 31, 1
+		if cnt > tolvik_len {
+			tolvik_x(tolvik_b + cnt) = -1
+		} else {
+			tolvik_mask = tolvik_zm(cnt)
+			if tolvik_built(tolvik_mask) = 0 : tolvik_name_of tolvik_mask
+			tolvik_x(tolvik_b + cnt) = tolvik_mask + 1
+		}
 	loop
+	return
+
+;	tolvik_mark 年の何日目か, ビット: その日が読み替える月の日なら、その日 (tolvik_zm(日)) に
+;	その雑節のビットを立てる。
+#deffunc local tolvik_mark int tolvik_doy, int tolvik_bit
+	if (tolvik_doy > tolvik_d0) & (tolvik_doy <= tolvik_d0 + tolvik_len) : tolvik_zm(tolvik_doy - tolvik_d0) = tolvik_zm(tolvik_doy - tolvik_d0) | tolvik_bit
+	return
+
+;	tolvik_name_of ビット: その組み合わせの名前を tolvik_zsn(ビット + 1) に作る。
+#deffunc local tolvik_name_of int tolvik_bits
+	tolvik_zt = ""
+	repeat 12
+		if (tolvik_bits >> cnt) & 1 {
+			if tolvik_zt ! "" : tolvik_zt += " "
+			tolvik_zt += tolvik_seasonal(cnt)
+		}
+	loop
+	tolvik_zsn(tolvik_bits + 1) = tolvik_zt
+	tolvik_built(tolvik_bits) = 1
 	return
 
 #global
@@ -933,7 +898,7 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_getshinreki_last
+	dim tolvik_last : dim tolvik_x
 	return
 
 ;	getshinreki 配列, 旧暦の年, 月, 日, 閏月: 旧暦の日付 (年は getkyureki の (0) と同じく、
@@ -942,32 +907,26 @@
 ;	だけ書く)、そのほかは dim 配列, 3 にしてから入れる。ない日付 (閏月のない月の閏月、29 日
 ;	までの月の 30 日など)、1873年1月1日～2100年12月31日の外、閏月が 0 でも 1 でもないときは、
 ;	配列はそのままで stat = -1。旧暦の月を初めて引くときに、その月の日ごとの新暦の日付を
-;	tolvik_sx (tolvik_shin_base(年, 月, 閏月) + 日) に読み替える: 年 * 10000 + 月 * 100 + 日、
+;	tolvik_x (tolvik_shin_base(年, 月, 閏月) + 日) に読み替える: 年 * 10000 + 月 * 100 + 日、
 ;	ない日は -1、まだ読み替えていない日は 0。
-#deffunc getshinreki array tolvik_date, int tolvik_ly, int tolvik_lm, int tolvik_ld, int tolvik_leap
-	if (tolvik_ly < tolvik_shin_first_year) | (tolvik_ly > tolvik_getshinreki_last) | (tolvik_lm < 1) | (tolvik_lm > 12) | (tolvik_ld < 1) | (tolvik_ld > 30) | (tolvik_leap < 0) | (tolvik_leap > 1) {
-		if tolvik_getshinreki_last = 0 {
-			tolvik_shin_fill
-			dim tolvik_sx, (tolvik_shin_last_year - tolvik_shin_first_year + 1) * 24 * 32
-			tolvik_getshinreki_last = tolvik_shin_last_year
-		}
-		if (tolvik_ly < tolvik_shin_first_year) | (tolvik_ly > tolvik_getshinreki_last) | (tolvik_lm < 1) | (tolvik_lm > 12) | (tolvik_ld < 1) | (tolvik_ld > 30) | (tolvik_leap < 0) | (tolvik_leap > 1) : return -1
-	}
-	tolvik_sd = tolvik_sx(tolvik_shin_base(tolvik_ly, tolvik_lm, tolvik_leap) + tolvik_ld)
-	if tolvik_sd <= 0 {
-		if tolvik_sd : return -1
-		tolvik_shin_decode tolvik_ly, tolvik_lm, tolvik_leap
-		tolvik_sd = tolvik_sx(tolvik_shin_base(tolvik_ly, tolvik_lm, tolvik_leap) + tolvik_ld)
-		if tolvik_sd < 0 : return -1
-	}
+#deffunc getshinreki array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day, int tolvik_leap
+	tolvik_old_lookup
+	if tolvik_v < 0 : return -1
 	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
-	tolvik_date(0) = tolvik_sd / 10000, tolvik_sd / 100 \ 100, tolvik_sd \ 100
+	tolvik_date(0) = tolvik_v / 10000, tolvik_v / 100 \ 100, tolvik_v \ 100
 	return 0
 
-;	tolvik_shin_decode 旧暦の年, 月, 閏月: その月の 30 日を tolvik_sx に読み替える。
+;	最初の呼び出しで一度: 旧暦の表 tolvik_sb と読み替える配列。
+#deffunc local tolvik_setup
+	tolvik_shin_fill
+	dim tolvik_x, (tolvik_shin_last_year - tolvik_shin_first_year + 1) * 24 * 32
+	tolvik_last = tolvik_shin_last_year
+	return
+
+;	tolvik_decode 旧暦の年, 月, 閏月: その月の 30 日を tolvik_x に読み替える。
 ;	tolvik_sb の年の 9 バイト (tolvikdata.as に形) から、その月の 1 日の日 (1872年12月1日から)
 ;	と長さを求め、1 日の新暦の日付から 1 日ずつ進める。
-#deffunc local tolvik_shin_decode int tolvik_y, int tolvik_m, int tolvik_l
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m, int tolvik_l
 	tolvik_shin_read tolvik_y
 	;	その月の順 (0 から。閏月の後の月は 1 つ後) と、その月があるか。
 	tolvik_sk = tolvik_m - 1 + (tolvik_sl > 0) * ((tolvik_m > tolvik_sl) | ((tolvik_m = tolvik_sl) & tolvik_l))
@@ -988,9 +947,9 @@
 	tolvik_sbase = tolvik_shin_base(tolvik_y, tolvik_m, tolvik_l)
 	repeat 30, 1
 		if tolvik_ok & (cnt <= tolvik_slen) & (tolvik_sn >= tolvik_shin_first_day) & (tolvik_sn <= tolvik_shin_last_day) {
-			tolvik_sx(tolvik_sbase + cnt) = tolvik_gy * 10000 + tolvik_gm * 100 + tolvik_gd
+			tolvik_x(tolvik_sbase + cnt) = tolvik_gy * 10000 + tolvik_gm * 100 + tolvik_gd
 		} else {
-			tolvik_sx(tolvik_sbase + cnt) = -1
+			tolvik_x(tolvik_sbase + cnt) = -1
 		}
 		tolvik_sn++
 		tolvik_gd++

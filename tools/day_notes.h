@@ -1,14 +1,15 @@
 // The day notes (暦注) of a day 1873 to 2100 as tolvik.as gives them, for
 // tolvik-host: its 干支, its selected days (選日) and its seasonal days
 // (雑節), from the term list and the old-calendar date (oldcalendar.h) and
-// the Sun's other longitudes (sun_events.h), by the almanac's rules that
-// tolvik.as's comments give.
+// the Sun's other longitudes (sun_events.h), by the almanac's rules: the
+// selected days' as src/note_rules.h keeps them.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "civil.h"
+#include "note_rules.h"
 #include "oldcalendar.h"
 #include "sun_events.h"
 
@@ -28,10 +29,8 @@ inline int event(int y, int k) {
 }
 
 inline std::string kanshi(int y, int m, int d) {
-    static const char* const stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-    static const char* const branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
     const int c = cycle_of(days_from_civil(y, m, d));
-    return std::string(stems[c % 10]) + branches[c % 12];
+    return std::string(note_rules::stems[c % 10]) + std::string(note_rules::branches[c % 12]);
 }
 
 inline void add(std::string& to, const char* name) {
@@ -42,20 +41,17 @@ inline void add(std::string& to, const char* name) {
 inline std::string senjitsu(int y, int m, int d) {
     const int c = cycle_of(days_from_civil(y, m, d)), branch = c % 12;
     const int solar = (m + 10 - (d < oldcalendar::term_day(y, 2 * (m - 1)))) % 12 + 1;  // 節月
-    static const int tensha[] = {14, 30, 44, 0};
-    static const int lucky[] = {66, 516, 9, 24, 96, 576, 129, 264, 576, 1536, 2049, 9};  // the branches, as bits
-    static const int neighbour[] = {6, 11, 2};
     const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
-    const int first = (o.month - 1) % 6 < 3 ? 3 - (o.month - 1) % 6 : (o.month - 1) % 6 + 1;
+    const int first = note_rules::fujoujuu_first[(o.month - 1) % 6];
     std::string out;
-    if (c == tensha[(solar - 1) / 3]) add(out, "天赦日");
-    if (lucky[solar - 1] >> branch & 1) add(out, "一粒万倍日");
+    if (c == note_rules::cycle_of_name(note_rules::tensha[(solar - 1) / 3])) add(out, "天赦日");
+    if (note_rules::branch_bits(note_rules::ichiryuu[solar - 1]) >> branch & 1) add(out, "一粒万倍日");
     if (c == 0) add(out, "甲子の日");
     if (c == 5) add(out, "己巳の日");
     if (branch == 5) add(out, "巳の日");
     if (branch == 2) add(out, "寅の日");
     if (o.day >= first && (o.day - first) % 8 == 0) add(out, "不成就日");
-    if (branch == neighbour[solar % 3]) add(out, "三隣亡");
+    if (note_rules::branches[branch] == note_rules::sanrinbou[(solar - 1) % 3]) add(out, "三隣亡");
     return out;
 }
 

@@ -58,6 +58,7 @@
 #include "civil.h"
 #include "convert.h"
 #include "eras.h"
+#include "note_rules.h"
 #include "holidays.h"
 #include "oldcalendar.h"
 #include "sun_events.h"
@@ -410,10 +411,9 @@ void print_new_from_old() {
     });
 }
 
-// The names of the day notes: the ten stems and twelve branches of 干支, the
-// selected days (選日) and the seasonal days (雑節), each in its order.
-inline constexpr std::string_view stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-inline constexpr std::string_view branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+// The names of the day notes: the selected days (選日) and the seasonal
+// days (雑節), each in its order (the stems and branches of 干支 are
+// note_rules.h's).
 inline constexpr std::string_view selected_days[] = {"天赦日", "一粒万倍日", "甲子の日", "己巳の日", "巳の日", "寅の日",
                                                      "不成就日", "三隣亡"};
 inline constexpr std::string_view seasonal_days[] = {"節分", "彼岸入り", "彼岸明け", "社日", "八十八夜", "二百十日",
@@ -472,6 +472,33 @@ std::string bases_text(const std::vector<int>& base) {
     return text;
 }
 
+// A list of numbers as HSP writes an array's values, "14, 30, 44, 0".
+template <std::size_t N, typename F>
+std::string values_of(const std::string_view (&list)[N], F value) {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) out += (i ? ", " : "") + std::to_string(value(list[i]));
+    return out;
+}
+
+// The rules of the selected days (note_rules.h) as lists of numbers that
+// senjitsu() reads.
+void print_selected_rules() {
+    std::string firsts;
+    for (int d : note_rules::fujoujuu_first) firsts += (firsts.empty() ? "" : ", ") + std::to_string(d);
+    std::printf(
+        ";\t選日の決まり (src/note_rules.h から。節月は立春からの二十四節気の節で区切った月、干支は\n"
+        ";\t0 甲子～59 癸亥、十二支は 0 子～11 亥)。tolvik_tensha_cycles: 天赦日の干支 (節月 1～3、\n"
+        ";\t4～6、7～9、10～12)。tolvik_ichiryuu_bits: 一粒万倍日の十二支 (節月 1～12。十二支 b が\n"
+        ";\tビット b)。tolvik_sanrinbou_branches: 三隣亡の十二支 (節月 1 4 7 10、2 5 8 11、3 6 9 12)。\n"
+        ";\ttolvik_fujoujuu_firsts: 不成就日の最初の日 (旧暦の 1～6 月。7～12 月も同じ。あとは 8 日ごと)。\n"
+        "#define tolvik_tensha_cycles %s\n#define tolvik_ichiryuu_bits %s\n#define tolvik_sanrinbou_branches %s\n"
+        "#define tolvik_fujoujuu_firsts %s\n",
+        values_of(note_rules::tensha, note_rules::cycle_of_name).c_str(),
+        values_of(note_rules::ichiryuu, note_rules::branch_bits).c_str(),
+        values_of(note_rules::sanrinbou, [](std::string_view b) { return note_rules::place_in(note_rules::branches, b); }).c_str(),
+        firsts.c_str());
+}
+
 // The part of the day notes (kanshi, senjitsu, zassetsu): their names and
 // the two tables of the days they are found from.
 void print_notes() {
@@ -482,10 +509,11 @@ void print_notes() {
         ";\t一粒万倍日、甲子の日、己巳の日、巳の日、寅の日、不成就日、三隣亡)。tolvik_seasonal_names:\n"
         ";\t雑節 (節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、\n"
         ";\t土用明け、土用の丑の日)。どれも配列の要素 0 から。\n");
-    print_names_of("stem", stems, std::size(stems), "tolvik_stems", 0);
-    print_names_of("branch", branches, std::size(branches), "tolvik_branches", 0);
+    print_names_of("stem", note_rules::stems, std::size(note_rules::stems), "tolvik_stems", 0);
+    print_names_of("branch", note_rules::branches, std::size(note_rules::branches), "tolvik_branches", 0);
     print_names_of("selected", selected_days, std::size(selected_days), "tolvik_selected", 0);
     print_names_of("seasonal", seasonal_days, std::size(seasonal_days), "tolvik_seasonal", 0);
+    print_selected_rules();
     std::printf(
         ";\t日の表は、日がいつもの最初の日 (tolvik_*_bases、48 + 日。92 は飛ばす) からいくつ後か\n"
         ";\t(0～3) を、3 つずつ 1 バイトに (1、4、16 倍して足し、48 + 値。92 は飛ばす) 持つ。\n"

@@ -214,6 +214,7 @@ TEST(Days, AnswersTheEdgesAndKeepsTheArraysOutOfRange) {
         refused("2000 2147483647 1"),
         old(2033, 11, 1, 1), old(2026, 5, 1, 1), old(2026, 1, 30, 0), old(1872, 12, 2, 0), old(1872, 12, 3, 0),
         old(2100, 12, 1, 0), old(2100, 12, 2, 0), "2026 1 1 2: kept/-1", "2026 13 1 0: kept/-1",
+        old(2033, 5, 1, 1), "2026 1 31 0: kept/-1", "2026 1 0 0: kept/-1",
         "literals 1111111",
         "a string variable: stat 0, type 4, 2 elements, 5.8",
         "a long int array: stat 0, 10 elements, 2026-2-17, l(9) 99",
@@ -222,6 +223,7 @@ TEST(Days, AnswersTheEdgesAndKeepsTheArraysOutOfRange) {
     ASSERT_EQ(old(2033, 11, 1, 1), "2033 11 1 1: 2033-12-22/0");
     ASSERT_EQ(old(1872, 12, 3, 0), "1872 12 3 0: 1873-1-1/0");
     ASSERT_EQ(old(2026, 1, 1, 0), "2026 1 1 0: 2026-2-17/0");
+    ASSERT_EQ(old(2033, 5, 1, 1), "2033 5 1 1: kept/-1") << "2033 has only 閏11月";
     const std::vector<run_result> results = run_everywhere(script("days_edges.hsp"), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);

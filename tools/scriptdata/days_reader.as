@@ -1,4 +1,27 @@
-;	日の関数 (shukujitsu、wareki、getwareki、youbi、getshinreki) の範囲と、表を読むマクロ。
+;	日の関数と暦注 (shukujitsu、wareki、getwareki、youbi、getshinreki、kanshi、senjitsu、zassetsu)
+;	の範囲と、表を読むマクロ。
+;
+;	どの関数も同じ形で引く。関数の引数は tolvik_year、tolvik_month、tolvik_day (getshinreki は
+;	旧暦の年・月・日と tolvik_leap) で、モジュールはそれぞれ次のものを持つ:
+;	  tolvik_last    最後の年。用意するまでは 0 なので、どの日付も範囲の外に見え、そこで用意する
+;	                 (呼び出しのたびに用意したかを確かめる手間がない)
+;	  tolvik_x       日ごとに読み替えた値 (1 以上) の配列。0 はまだ読み替えていない月の日、-1 は
+;	                 答えない日 (月にない日など)
+;	  tolvik_setup   最初の呼び出しで一度、表と名前と tolvik_x を用意し、tolvik_last を決める命令
+;	  tolvik_decode  月を初めて引くときに、その月の日をみな tolvik_x に読み替える命令 (引数は
+;	                 年, 月。getshinreki は 年, 月, 閏月)
+;	tolvik_lookup 外か, 添字, 読み替え: その日の値を tolvik_v に入れる (答えない日付なら -1)。
+;	外か は答えない日付で 1 になる式、添字 はその日の tolvik_x の添字、読み替え は tolvik_decode
+;	の呼び出し (カンマがあるので、引数のないマクロにして渡す)。
+;	(用意したばかりなら、どの月もまだ読み替えていないので、答える日付では tolvik_v を 0 にして
+;	読み替えへ進む。)
+#define tolvik_lookup(%1, %2, %3) if %1 { tolvik_v = -1 : if tolvik_last = 0 { tolvik_setup : tolvik_v = 0 - (%1) } } else { tolvik_v = tolvik_x(%2) } : if tolvik_v = 0 { %3 : tolvik_v = tolvik_x(%2) }
+;	tolvik_day_lookup 最初の年: 新暦の日付 (tolvik_year, tolvik_month, tolvik_day) の tolvik_lookup。
+#define tolvik_day_decode tolvik_decode tolvik_year, tolvik_month
+#define tolvik_day_lookup(%1) tolvik_lookup tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, %1, tolvik_last), tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day, tolvik_day_decode
+;	tolvik_text_answer 名前: 文字列を返す関数の答え。答えない日付 (tolvik_v が -1) なら "" で
+;	stat = -1、ほかは 名前 で stat = 0 (tolvik_stat は stat そのもの。tolvik_setup が mref する)。
+#define tolvik_text_answer(%1) if tolvik_v < 0 { tolvik_stat = -1 : return "" } : tolvik_stat = 0 : return %1
 ;	tolvik_days_outside(年, 月, 日, 最初の年, 最後の年): 答えない日付なら 1 (日が月の日数を
 ;	超えるかは、そのあと tolvik_month_length で確かめる)。
 #define ctype tolvik_days_outside(%1, %2, %3, %4, %5) (((%1) < (%4)) | ((%1) > (%5)) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
@@ -12,13 +35,21 @@
 ;	tolvik_days_size: その配列の要素の数。
 #define ctype tolvik_days_base(%1, %2) ((((%1) - tolvik_days_first_year) * 12 + (%2)) * 32)
 #define tolvik_days_size (((tolvik_days_last_year - tolvik_days_first_year + 1) * 12 + 1) * 32)
-;	tolvik_days_decode 配列, 年, 値: その年の日をみな配列に読み替える (年を初めて引くときに
-;	一度): 月にない日は -1、ほかの日は 値 (1 以上になる式。その日のキー 年 * 10000 + 月 *
-;	100 + 日 が tolvik_dk にある。式にカンマがあれば、引数のないマクロにして渡す)。
-#define tolvik_days_decode(%1, %2, %3) repeat 12, 1 : tolvik_db = tolvik_days_base(%2, cnt) : tolvik_dl = tolvik_month_length(%2, cnt) : tolvik_dk = (%2) * 10000 + cnt * 100 : repeat 31, 1 : if cnt > tolvik_dl { %1(tolvik_db + cnt) = -1 } else { tolvik_dk++ : %1(tolvik_db + cnt) = %3 } : loop : loop
+;	tolvik_month_fill 値: tolvik_decode の月 (tolvik_y 年 tolvik_m 月) の日 d をみな tolvik_x に
+;	読み替える: 月にない日は -1、ほかの日は 値 (1 以上になる式。日は cnt。式にカンマがあれば、
+;	引数のないマクロにして渡す)。tolvik_dated_fill 値: 同じく、値 がその日のキー 年 * 10000 +
+;	月 * 100 + 日 (tolvik_dk) を読むもの。
+#define tolvik_month_fill(%1) tolvik_db = tolvik_days_base(tolvik_y, tolvik_m) : tolvik_dl = tolvik_month_length(tolvik_y, tolvik_m) : repeat 31, 1 : if cnt > tolvik_dl { tolvik_x(tolvik_db + cnt) = -1 } else { tolvik_x(tolvik_db + cnt) = %1 } : loop
+#define tolvik_dated_fill(%1) tolvik_db = tolvik_days_base(tolvik_y, tolvik_m) : tolvik_dl = tolvik_month_length(tolvik_y, tolvik_m) : tolvik_dk = tolvik_y * 10000 + tolvik_m * 100 : repeat 31, 1 : if cnt > tolvik_dl { tolvik_x(tolvik_db + cnt) = -1 } else { tolvik_dk++ : tolvik_x(tolvik_db + cnt) = %1 } : loop
 ;	tolvik_shin_base(旧暦の年, 月, 閏月なら 1): 新暦を読み替えた配列の、その月の添字 (日 d は
 ;	添字 + d)。
 #define ctype tolvik_shin_base(%1, %2, %3) ((((%1) - tolvik_shin_first_year) * 24 + (%2) - 1 + (%3) * 12) * 32)
+;	tolvik_old_lookup: 旧暦の日付 (tolvik_year, tolvik_month, tolvik_day, tolvik_leap) の
+;	tolvik_lookup。tolvik_old_outside(年, 月, 日, 閏月, 最後の年): 答えない日付 (日は 1～30、閏月は
+;	0 か 1) なら 1 (月にない閏月や 30 日は、読み替えた値の -1 で分かる)。
+#define ctype tolvik_old_outside(%1, %2, %3, %4, %5) (((%1) < tolvik_shin_first_year) | ((%1) > (%5)) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 30) | ((%4) ! ((%4) & 1)))
+#define tolvik_old_decode tolvik_decode tolvik_year, tolvik_month, tolvik_leap
+#define tolvik_old_lookup tolvik_lookup tolvik_old_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_leap, tolvik_last), tolvik_shin_base(tolvik_year, tolvik_month, tolvik_leap) + tolvik_day, tolvik_old_decode
 ;	tolvik_day_number(年, 月, 日): 1970年1月1日から数えた日 (Howard Hinnant の days_from_civil。
 ;	年は 1 以上)。tolvik_day_cycle(年, 月, 日): その日の干支の番号 (0 甲子～59 癸亥。2024年1月1日
 ;	が甲子)。
@@ -36,8 +67,8 @@
 ;	tolvik_seasons_bases)。
 #define ctype tolvik_jie_day(%1, %2) (tolvik_table_value(tolvik_jbases, (%2) - 1) + tolvik_packed(tolvik_jb, ((%1) - tolvik_days_first_year) * 4 + ((%2) - 1) / 3, ((%2) - 1) \ 3))
 #define ctype tolvik_season_day(%1, %2) (tolvik_table_value(tolvik_zbases, %2) + tolvik_packed(tolvik_zb, ((%1) - tolvik_days_first_year) * 5 + (%2) / 3, (%2) \ 3))
-;	tolvik_era_value: tolvik_days_decode の値にする、その日の 元号の番号 * 100 + 年 (年は
-;	tolvik_y、キーは tolvik_dk)。wareki と getwareki が読み替える。
+;	tolvik_era_value: tolvik_dated_fill の値にする、その日の 元号の番号 * 100 + 年 (キーは
+;	tolvik_dk)。wareki と getwareki が読み替える。
 #define tolvik_era_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
 ;	tolvik_shin_read 旧暦の年: tolvik_sb のその年の 9 バイトを読む: tolvik_sn 表にある最初の月の
 ;	1 日 (1872年12月1日から)、tolvik_sl 閏月の数 (なければ 0)、tolvik_sf その月の順、tolvik_sm
