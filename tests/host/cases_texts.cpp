@@ -1,7 +1,8 @@
 // What the shipped texts tell a script writer, done as they tell it, in the
 // plug-in form of every build (register_text_cases says where):
-// - every example of the help file (tolvik.hs) and of readme.txt runs, and
-//   each answer a comment of it states is the one it gives;
+// - every example of the help file (tolvik.hs), of readme.txt and at the
+//   head of tolvik.as runs, and each answer a comment of it states is the
+//   one it gives;
 // - each list of files that readme.txt, linux/readme.txt or the console
 //   sample says to put beside the script, and nothing else, is a folder
 //   in which the sample compiles and runs.
@@ -66,6 +67,17 @@ std::vector<std::string> readme_examples(const std::string& readme) {
     }
     end_example();
     return examples;
+}
+
+// The example at the head of an include file: its first run of comment
+// lines that begin with a tab and two spaces, without the comment mark.
+std::string header_example(const std::string& include) {
+    std::string example;
+    for (const std::string& line : lines_of(include)) {
+        if (line.rfind(";\t  ", 0) == 0) example += line.substr(4) + "\n";
+        else if (!example.empty()) break;
+    }
+    return example;
 }
 
 // One answer a comment states: that the line `mes` prints next equals (or,
@@ -185,7 +197,7 @@ std::string wrong_claims(const checked_example& example, const std::vector<std::
     return wrong;
 }
 
-// Every example of tolvik.hs and readme.txt as this run's user has them,
+// Every example of tolvik.hs, readme.txt and tolvik.as's head as this run's user has them,
 // in every setup: each claim of its comments holds, and there are claims.
 class TheManualsExamplesGiveWhatTheirCommentsSay : public testing::Test {
 public:
@@ -193,7 +205,9 @@ public:
         std::vector<std::pair<std::string, std::string>> examples;  // where, the example
         for (const std::string& e : help_examples(shipped("tolvik.hs"))) examples.push_back({"tolvik.hs", e});
         for (const std::string& e : readme_examples(shipped("readme.txt"))) examples.push_back({"readme.txt", e});
-        ASSERT_GE(examples.size(), 8u);
+        const std::string include = read_file(include_path(setups[0], "tolvik.as"));
+        examples.push_back({"tolvik.as", header_example(setups[0].on_linux ? include : convert(include, "CP932", "UTF-8"))});
+        ASSERT_GE(examples.size(), 9u);
         std::vector<checked_example> checked;
         std::vector<std::future<std::vector<run_result>>> runs;
         std::size_t claims = 0;
