@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # scripts/run as README gives it: a date, a month, --wide, a date out of
 # range and a bad argument, each with its exit status (0 answered, 1 out of
-# range, 2 usage) and its lines. The status 3 (no module) is tolvik-host's,
-# which scripts/run passes on; host_test.sh tests it. Usage: run_test.sh SOURCE-DIR
+# range, 2 usage) and its lines; on a machine with no Wine prefix yet, the
+# line that says it is being made before the answer. The status 3 (no
+# module) is tolvik-host's, which scripts/run passes on; host_test.sh tests
+# it. Usage: run_test.sh SOURCE-DIR
 set -uo pipefail
 command=("$1/scripts/run")
 name=scripts/run
@@ -24,5 +26,19 @@ expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 x 1
 expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000
 expect 2 err "  --wide          ask the wide module, which answers more years" --wide 2026
 expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 1 1 1
+
+# With no Wine prefix yet (a fresh clone), the line saying it is being made
+# comes before the answer, when the making begins.
+fresh=$(mktemp -d)
+both=$(WINEPREFIX=$fresh/prefix "${command[@]}" 2000 1 1 2>&1 </dev/null)
+making=$(grep -n "^wine-run: making the Wine prefix" <<<"$both" | cut -d: -f1)
+answer=$(grep -n "^2000-01-01 大安" <<<"$both" | cut -d: -f1)
+if [ -z "$making" ] || [ -z "$answer" ] || [ "$making" -gt "$answer" ]; then
+  echo "FAIL: $name 2000 1 1 with a new Wine prefix: the prefix's line (line ${making:-none}) before the answer (line ${answer:-none}):"
+  echo "$both"
+  failures=$((failures + 1))
+fi
+WINEPREFIX=$fresh/prefix wineserver -k 2>/dev/null
+rm -rf "$fresh"
 
 expect_done
