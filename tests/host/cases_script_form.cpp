@@ -190,15 +190,17 @@ const char* const weekday_names[] = {"日", "月", "火", "水", "木", "金", "
 const char* const rokuyo_names[] = {"先勝", "友引", "先負", "仏滅", "大安", "赤口"};
 
 // The sample with each `mes` also saying where it drew what, as a line
-// "drawn X Y R TEXT" (R the red of its colour) that the setup prints (logmes in HSP3Dish for Linux, the
+// "drawn X Y R W H TEXT" (R the red of its colour, W and H the size it
+// took, ginfo(14) and ginfo(15)) that the setup prints (logmes in HSP3Dish for Linux, the
 // page's console in the browser), and ending where it would wait (stop), so
 // that HSP3Dish for Linux, whose output is lost when it is killed, ends.
 std::string sample_that_says_what_it_draws(const setup& how, const std::string& sample) {
     const std::string say = how.prints == printing::logmes
-                                ? "\tlogmes \"drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + ginfo(16) + \" \" + t_text\n"
-                                : "\texec \"console.log('OUT drawn \" + ginfo_cx + \" \" + ginfo_cy + \" \" + ginfo(16) + \" \" + t_text + \"')\"\n";
-    const std::string logger = "#module t_drawn\n#deffunc t_mes str t_text\n" + say +
-                               "\tmes t_text\n\treturn\n#global\n#undef mes\n#define global mes(%1) t_mes \"\" + (%1)\n";
+                                ? "\tlogmes \"drawn \" + t_where + ginfo(14) + \" \" + ginfo(15) + \" \" + t_text\n"
+                                : "\texec \"console.log('OUT drawn \" + t_where + ginfo(14) + \" \" + ginfo(15) + \" \" + t_text + \"')\"\n";
+    const std::string logger = "#module t_drawn\n#deffunc t_mes str t_text\n"
+                               "\tt_where = \"\" + ginfo_cx + \" \" + ginfo_cy + \" \" + ginfo(16) + \" \"\n\tmes t_text\n" + say +
+                               "\treturn\n#global\n#undef mes\n#define global mes(%1) t_mes \"\" + (%1)\n";
     std::string text = sample;
     const std::size_t first_line = text.find("#include \"hsp3dish.as\"\n");
     const std::size_t stop = text.rfind("\tstop\n");
@@ -239,8 +241,10 @@ public:
             check_the_month(how, drawn.out);
             // And on the months where a leap month begins and goes on into
             // the next Gregorian year (閏11/1 on 2033-12-22, 閏11/11 on the
-            // 1st of January 2034), and on 2019-05, six days off in a row.
-            for (const civil_day& day : {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}, civil_day{2019, 5, 1}}) {
+            // 1st of January 2034), on 2019-05, six days off in a row, and on
+            // 1988-09, five seasonal days beside a wide heading (昭和63年).
+            for (const civil_day& day :
+                 {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}, civil_day{2019, 5, 1}, civil_day{1988, 9, 1}}) {
                 const run_result on_day = run(how, in_setups_bytes(how, on_date(saying, day)), script_folder(how));
                 EXPECT_EQ(on_day.out.find("#Error"), std::string::npos) << how.name << "\n" << on_day.out;
                 check_the_month(how, on_day.out, day);
@@ -254,9 +258,14 @@ public:
 
 private:
     struct drawing {
-        int x, y, red;
+        int x, y, red, width, height;
         std::string text;
     };
+
+    // Whether two drawn texts share a pixel.
+    static bool overlap(const drawing& a, const drawing& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
 
     // out's "drawn X Y TEXT" lines held against the month they name, which
     // is day's month when one is given.
@@ -266,7 +275,7 @@ private:
             std::istringstream in(line);
             std::string word;
             drawing d{};
-            if (!(in >> word >> d.x >> d.y >> d.red) || word != "drawn") continue;
+            if (!(in >> word >> d.x >> d.y >> d.red >> d.width >> d.height) || word != "drawn") continue;
             std::getline(in >> std::ws, d.text);
             drawn.push_back(d);
         }
@@ -360,10 +369,17 @@ private:
                                                                             << "-" << day;
         }
         EXPECT_EQ(terms, 2) << how.name << ": every month holds two solar terms";
-        // Beside the heading the month's seasonal days, "D日 NAMES" each.
+        // Beside the heading the month's seasonal days, "D日 NAMES" each,
+        // none over the heading or another.
         std::vector<std::string> seasons, expected_seasons;
-        for (const drawing& d : drawn)
-            if (d.y < column_y && d.x >= 300) seasons.push_back(d.text);
+        std::vector<drawing> beside;
+        for (std::size_t i = 1; i < drawn.size(); ++i)
+            if (drawn[i].y < column_y) {
+                seasons.push_back(drawn[i].text);
+                EXPECT_FALSE(overlap(drawn[i], drawn[0])) << how.name << ": " << drawn[i].text << " over the heading";
+                for (const drawing& b : beside) EXPECT_FALSE(overlap(drawn[i], b)) << how.name << ": " << drawn[i].text << " over " << b.text;
+                beside.push_back(drawn[i]);
+            }
         for (int day = 1; day <= month_length(year, month); ++day)
             if (const std::string z = notes::zassetsu(year, month, day); !z.empty()) expected_seasons.push_back(std::to_string(day) + "日 " + z);
         EXPECT_EQ(seasons, expected_seasons) << how.name << ": " << year << "-" << month;
