@@ -1,10 +1,11 @@
-// The dates readme.txt states in its prose, held against the facts they
+// The facts readme.txt states in its prose, held against the source they
 // come from: the holiday law's first day and its rules' periods
 // (src/holiday_law.h), each holiday's date and first year, the days off of
-// one year, and the eras' first days (src/eras.h). A date mistyped in the
+// one year, the eras' first days (src/eras.h), and the rules of the
+// selected days (src/note_rules.h). A date or a rule mistyped in the
 // manual ("振替休日: 1973年4月1日から") fails here.
 //
-// Usage: readme_dates_test release/readme.txt
+// Usage: readme_facts_test release/readme.txt
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "eras.h"
 #include "holiday_law.h"
+#include "note_rules.h"
 
 namespace {
 
@@ -64,7 +66,7 @@ std::string rule_text(std::string_view name, std::string_view next) {
     return prose().substr(at, prose().find(std::string(next) + ":", at) - at);
 }
 
-TEST(ReadmeDates, TheLawsPeriodsAreTheLaws) {
+TEST(ReadmeFacts, TheLawsPeriodsAreTheLaws) {
     EXPECT_NE(prose().find(bare("「国民の祝日に関する法律」(" + written(holiday_law::in_force_from) + "から)")), std::string::npos);
     const std::string substitute = rule_text(holiday_law::substitute_name, holiday_law::between_name);
     EXPECT_EQ(substitute.find(written(holiday_law::substitute_from) + "から"), bare("振替休日: ").size()) << substitute;
@@ -89,7 +91,7 @@ bool resumed(const holiday_law::holiday& h, bool after) {
 // after the law's and the last of each that ended, but where a rule
 // resumes after another of a year or two, which the manual tells as the
 // other's years within the rule's.
-TEST(ReadmeDates, EachHolidayHasItsDatesAndYears) {
+TEST(ReadmeFacts, EachHolidayHasItsDatesAndYears) {
     const std::size_t list = prose().find(bare("元日 1/1"));
     ASSERT_NE(list, std::string::npos);
     for (const holiday_law::holiday& h : holiday_law::holidays) {
@@ -110,7 +112,7 @@ TEST(ReadmeDates, EachHolidayHasItsDatesAndYears) {
 
 // The days off of one year: each by its date and name, in the sentence of
 // the national holidays or of the days off alone as the law counts it.
-TEST(ReadmeDates, TheOneYearDaysOffAreTheirDatesAndHowTheyCount) {
+TEST(ReadmeFacts, TheOneYearDaysOffAreTheirDatesAndHowTheyCount) {
     for (const holiday_law::one_day& o : holiday_law::one_days) {
         const std::string day = written(o.y * 10000 + o.m * 100 + o.d) + "(" + std::string(o.name) + ")";
         const std::size_t at = prose().find(day);
@@ -120,7 +122,7 @@ TEST(ReadmeDates, TheOneYearDaysOffAreTheirDatesAndHowTheyCount) {
     }
 }
 
-TEST(ReadmeDates, TheErasBeginOnTheirDays) {
+TEST(ReadmeFacts, TheErasBeginOnTheirDays) {
     const std::string eras_said = sentence_from("・元号の始まりの日:");
     ASSERT_FALSE(eras_said.empty());
     const eras::era& first = eras::all[0];
@@ -133,12 +135,37 @@ TEST(ReadmeDates, TheErasBeginOnTheirDays) {
             << eras::all[e].name << ": " << eras_said;
 }
 
+// The rules of the selected days, each in its line of the list "・選日".
+TEST(ReadmeFacts, TheSelectedDaysRulesAreTheSources) {
+    const std::size_t list = prose().find(bare("・選日 (この順):"));
+    ASSERT_NE(list, std::string::npos);
+    auto rule = [list](const char* name) { return sentence_at(prose().find(bare(name), list)); };
+    auto says = [](const std::string& rule_text, const std::string& what) {
+        EXPECT_NE(rule_text.find(bare(what)), std::string::npos) << what << ": " << rule_text;
+    };
+    const std::string tensha = rule("天赦日"), ichiryuu = rule("一粒万倍日"), fujou = rule("不成就日"), sanrin = rule("三隣亡");
+    for (int k = 0; k < 4; ++k)
+        says(tensha, std::to_string(3 * k + 1) + "～" + std::to_string(3 * k + 3) + " 月の" + std::string(note_rules::tensha[k]));
+    for (int m = 0; m < 12; ++m) {
+        const std::string_view two = note_rules::ichiryuu[m];
+        says(ichiryuu, std::to_string(m + 1) + " 月 " + std::string(two.substr(0, 3)) + "・" + std::string(two.substr(3)));
+    }
+    for (int k = 0; k < 3; ++k)
+        says(sanrin, std::to_string(k + 1) + "・" + std::to_string(k + 4) + "・" + std::to_string(k + 7) + "・" + std::to_string(k + 10) +
+                         " 月の" + std::string(note_rules::sanrinbou[k]) + "の日");
+    for (int k = 0; k < 6; ++k) {
+        const int f = note_rules::fujoujuu_first[k];
+        says(fujou, std::to_string(k + 1) + "・" + std::to_string(k + 7) + " 月の " + std::to_string(f) + "、" + std::to_string(f + 8) + "、" +
+                        std::to_string(f + 16) + "、" + std::to_string(f + 24) + " 日");
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: readme_dates_test release/readme.txt\n");
+        std::fprintf(stderr, "usage: readme_facts_test release/readme.txt\n");
         return 2;
     }
     readme_path = argv[1];
