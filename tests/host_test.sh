@@ -58,7 +58,7 @@ expect 0 out "2024-01-01 赤口 旧暦11月20日 令和6年 元日 甲子 天赦
 expect 0 out "2026-02-03 先負 旧暦12月16日 令和8年 戊申 節分 土用明け" --wide 2026 2 3
 expect 0 out "            2019年5月 (令和元年)" --wide 2019 5
 expect 0 out "                         1 大安* 2 赤口* 3 先勝* 4 友引*" --wide 2019 5
-expect 0 out "休日: 1日 天皇の即位の日  2日 国民の休日  3日 憲法記念日  4日 みどりの日  5日 こどもの日  6日 振替休日" --wide 2019 5
+expect 0 out "休日 (*): 1日 天皇の即位の日  2日 国民の休日  3日 憲法記念日  4日 みどりの日  5日 こどもの日  6日 振替休日" --wide 2019 5
 expect 0 out "            1989年1月 (昭和64年・平成元年)" --wide 1989 1
 # Months before 1970, whose day counts are negative, begin on their weekday:
 # 1873-01-01 a Wednesday, 1900-01-01 a Monday, 1969-12-01 a Monday.

@@ -86,7 +86,8 @@ TEST_F(MonthPage, EveryMonthPrintsWithItsCellsUnderTheirWeekdays) {
             const int first = days_from_civil(y, m, 1);
             const int weekday = weekday_from_days(first);
             const int weeks = (weekday + month_length(y, m) + 6) / 7;
-            std::wstring days_off = L"休日:";
+            const std::wstring legend = L"休日 (*):";  // the days off, and what the cells' * means
+            std::wstring days_off = legend;
             ASSERT_GE(lines.size(), 2u + 2 * weeks) << at;
             for (int d = 1; d <= month_length(y, m); ++d) {
                 const std::size_t week = static_cast<std::size_t>(weekday + d - 1) / 7;
@@ -101,7 +102,7 @@ TEST_F(MonthPage, EveryMonthPrintsWithItsCellsUnderTheirWeekdays) {
                 // A day off marked in the cell's last column.
                 const std::string off = y >= 1948 ? expected::day_off(y, m, d) : "";
                 ASSERT_EQ(columns(days, cell + 7, 1), off.empty() ? L"" : L"*") << day;
-                if (!off.empty()) days_off += (days_off.size() > 3 ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(off);
+                if (!off.empty()) days_off += (days_off.size() > legend.size() ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(off);
                 const almanac::old_date o = almanac::old_date_of(y, m, d);
                 std::wstring old_day = std::to_wstring(o.day);
                 if (o.day == 1 || d == 1) old_day = (o.leap ? L"閏" : L"") + std::to_wstring(o.month) + L"/" + old_day;
@@ -109,14 +110,14 @@ TEST_F(MonthPage, EveryMonthPrintsWithItsCellsUnderTheirWeekdays) {
                 leap_month_cells += o.leap && (o.day == 1 || d == 1);
             }
             // The month's terms, two in every month, and its days off.
-            ASSERT_EQ(lines.size(), 3u + 2 * weeks + (days_off.size() > 3)) << at;
+            ASSERT_EQ(lines.size(), 3u + 2 * weeks + (days_off.size() > legend.size())) << at;
             std::wstring terms = L"節気:";
             for (int d = 1; d <= month_length(y, m); ++d) {
                 const std::string term = almanac::term_on(y, m, d);
                 if (!term.empty()) terms += (terms.size() > 3 ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(term);
             }
             EXPECT_EQ(lines[2 + 2 * weeks], terms) << at;
-            if (days_off.size() > 3) {
+            if (days_off.size() > legend.size()) {
                 EXPECT_EQ(lines.back(), days_off) << at;
             }
         }

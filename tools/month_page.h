@@ -148,7 +148,7 @@ inline std::wstring of(getroku_fn getroku, std::int32_t y, std::int32_t m) {
         if ((weekday + d) % 7 == 0 || d == length) end_week();
     }
     if (!terms.empty()) page += L"節気: " + terms + L"\n";
-    if (!days_off.empty()) page += L"休日: " + days_off + L"\n";
+    if (!days_off.empty()) page += L"休日 (*): " + days_off + L"\n";  // the legend of the cells' mark
     return page;
 }
 
