@@ -217,6 +217,34 @@ class Archive(unittest.TestCase):
                                                 "1994-2020/tolvik64.dll")):
             self.assertEqual(int(given), -(-len(self.read(name)) // 1024), name)  # KiB, rounded up
 
+    def test_every_figure_a_text_gives_is_the_last_benchs(self):
+        """Each measured figure the texts give (times, milliseconds,
+        microseconds, frames, seconds, calls' worth, KB of a .ax), but in the
+        history of earlier releases and the modules' sizes (the test above),
+        is a figure or a target of bench/figures.txt, the last scripts/bench
+        run: no text keeps a figure of its own to go stale."""
+        with open(os.path.join(ROOT, "bench", "figures.txt"), encoding="utf-8") as f:
+            held = set(re.findall(r"\d[\d,.]*\d|\d", f.read()))
+        with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+            readme_md = f.read()
+        texts = {
+            "readme.txt": self.read("readme.txt").decode("cp932").split("■ 更新履歴")[0],
+            "linux/readme.txt": self.read("linux/readme.txt").decode("utf-8"),
+            "tolvik.hs": self.read("tolvik.hs").decode("cp932"),
+            "README.md": readme_md,
+        }
+        figure = re.compile(r"(\d[\d,.]*(?:～\d[\d,.]*)?) ?(倍|ミリ秒|マイクロ秒|ナノ秒|フレーム|秒|回分|KB|times|ms|ns|us|frames)(?![A-Za-z])")
+        sizes = re.compile(r"広範囲版は \d+ KB、標準版は \d+ KB。\s*64 ビット版は \d+ KB と \d+ KB")
+        found = 0
+        for name, text in texts.items():
+            if name != "README.md":  # which tells of @FIGURE:NAME@
+                self.assertFalse("@FIGURE:" in text, f"{name} keeps a @FIGURE: unfilled")
+            for match in figure.finditer(sizes.sub("", text)):
+                found += 1
+                for number in match.group(1).split("～"):
+                    self.assertIn(number.rstrip(".,"), held, f"{name}: {match.group(0)} is no figure of bench/figures.txt")
+        self.assertGreater(found, 20)
+
     def test_a_second_build_gives_the_same_bytes(self):
         with open(self.path, "rb") as f, open(self.again, "rb") as g:
             self.assertEqual(f.read(), g.read())

@@ -20,7 +20,10 @@ Every text is kept in UTF-8 with LF line ends, once for both systems; the
 archive holds it twice: Shift_JIS (code page 932) with CRLF line ends for
 Windows, as the host's Windows tools read it, and UTF-8 with LF in linux/,
 as the host's Linux distribution keeps its texts. @VERSION@ and @DATE@ become
-the release number and date from src/version.h; a line that begins with
+the release number and date from src/version.h, and each @FIGURE:NAME@ the
+figure NAME of the last scripts/bench run (the last section of
+bench/figures.txt, "the figures the texts give"), so that every measured
+figure a text gives is that run's and is typed nowhere; a line that begins with
 ";[windows]" or ";[linux]" is that system's alone, kept without the mark in
 its text and left out of the other's (the samples' comments say how each
 system runs them).
@@ -41,6 +44,31 @@ def release_macros():
     return macros["TOLVIK_RELEASE"], macros["TOLVIK_RELEASE_DATE"]
 
 
+def bench_figures():
+    """The figures the texts give, {NAME: VALUE}, from the section of
+    bench/figures.txt that scripts/bench writes last."""
+    text = source(os.path.join("bench", "figures.txt")).decode("utf-8")
+    mark = "\n== the figures the texts give"
+    if mark not in text:
+        sys.exit("package.py: bench/figures.txt has no figures for the texts; run scripts/bench")
+    section = text.split(mark, 1)[1].split("\n==", 1)[0]
+    return dict(re.findall(r"^  (\w+) (.+)$", section, re.M))
+
+
+def with_figures(text):
+    """text with each @FIGURE:NAME@ made that figure; a name the bench gave
+    no figure for stops the packaging."""
+    if "@FIGURE:" not in text:
+        return text
+    figures = bench_figures()
+
+    def figure(match):
+        if match.group(1) not in figures:
+            sys.exit(f"package.py: bench/figures.txt gives no figure {match.group(1)}")
+        return figures[match.group(1)]
+    return re.sub(r"@FIGURE:(\w+)@", figure, text)
+
+
 def source(path):
     with open(os.path.join(ROOT, path), "rb") as f:
         return f.read()
@@ -48,10 +76,10 @@ def source(path):
 
 def for_the_system(text, system, version, date):
     """A UTF-8 text of ours as one system's user gets it (system: "windows"
-    or "linux"): the version and date filled in, the other system's lines
+    or "linux"): the version, the date and the bench's figures filled in, the other system's lines
     left out; for Windows in Shift_JIS (code page 932) with CRLF line ends,
     for Linux in UTF-8 with LF."""
-    text = text.decode("utf-8").replace("@VERSION@", version).replace("@DATE@", date)
+    text = with_figures(text.decode("utf-8").replace("@VERSION@", version).replace("@DATE@", date))
     lines = []
     for line in text.replace("\r\n", "\n").split("\n"):
         mark = re.match(r";\[(windows|linux)\]", line)
