@@ -24,15 +24,15 @@ expect 1 err "The month 13 $range" 2000 13
 expect 1 err "The month -1 $range" 2000 -1 5
 expect 1 err "The year -5 $range" -5 -1 5
 expect 1 err "The wide module (--wide) answers years 1873 to 2100." 2026 12 22
-expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000
-expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" 2000 x 1
+expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR" 2000
+expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR" 2000 x 1
 expect 2 err 'The month "x" is not a number.' 2000 x 1
 expect 2 err 'The day "1x" is not a number.' 2000 1 1x
 expect 2 err 'The year "abc" is not a number.' abc 1 1
 expect 2 err 'The year "99999999999" is too large.' 99999999999 1 1
 expect 2 err 'The day "-2147483649" is too small.' 2000 1 -2147483649
 expect 2 err "  YEAR MONTH      the month as a calendar, with the old-calendar days, the terms and the days off" 2000 1 1 1
-expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY]" --wide 2000
+expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR" --wide 2000
 
 # The wide module, from wide\tolvik.dll beside the host: the same answers in
 # the standard range, and its own range.
@@ -68,6 +68,12 @@ expect 0 out "28 先負 29 仏滅 30 大安 31 先勝" --wide 1900 1
 expect 0 out "         1 先勝  2 友引  3 先負  4 仏滅  5 大安  6 赤口" --wide 1969 12
 expect 1 err "The year 1872 $wide_range" --wide 1872 12 31
 expect 1 err "The year 2101 $wide_range" --wide 2101 1 1
+# The year as an iCalendar file (ics_test.sh reads its events): a year out
+# of range, and one that is no number.
+expect 0 out $'BEGIN:VCALENDAR\r' --wide --ics 2026
+expect 1 err "The year 2101 $wide_range" --wide --ics 2101
+expect 1 err "The year 2021 $range" --ics 2021
+expect 2 err 'The year "x" is not a number.' --ics x
 
 # Without the module beside it, the host says so.
 alone=$(mktemp -d)

@@ -22,10 +22,10 @@ expect 0 out " 閏11/11  12      13      14      15      16      17" --wide 2034
 expect 1 err "The year 2021 is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31." 2021 1 1
 expect 1 err "The year 2101 is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31." --wide 2101 1 1
 expect 2 err 'The month "x" is not a number.' 2000 x 1
-expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 x 1
-expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000
+expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR" 2000 x 1
+expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR" 2000
 expect 2 err "  --wide          ask the wide module, which answers more years" --wide 2026
-expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY]" 2000 1 1 1
+expect 2 err "usage: scripts/run [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR" 2000 1 1 1
 
 # With no Wine prefix yet (a fresh clone), the line saying it is being made
 # comes before the answer, when the making begins.

@@ -9,6 +9,8 @@
 //                                each day named, the days off marked, and
 //                                under it its old-calendar day, then the
 //                                month's terms and days off
+//   tolvik-host --ics YEAR       the year as an iCalendar file (icalendar.h),
+//                                an all-day event a day
 //
 // The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, the
 // era years and the days off (1948 on) are the tools' (oldcalendar.h,
@@ -29,6 +31,7 @@
 
 #include "civil.h"
 #include "day_notes.h"
+#include "icalendar.h"
 #include "month_page.h"
 
 namespace {
@@ -53,6 +56,14 @@ void write(DWORD stream, const std::wstring& text) {
 }
 
 void print(const std::wstring& text) { write(STD_OUTPUT_HANDLE, text); }
+
+// UTF-16 as UTF-8.
+std::string to_utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
 void complain(const std::wstring& text) { write(STD_ERROR_HANDLE, text); }
 
 // A text of the command line (in the system's code page) as UTF-16.
@@ -157,6 +168,25 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
     return 0;
 }
 
+// The year as an iCalendar file, its bytes as they are (UTF-8, CRLF), on
+// standard output: the module's rokuyo, the tools' other facts.
+int show_year_file(getroku_fn getroku, std::int32_t y) {
+    script_text probe;
+    if (getroku(&probe.var, y, 1, 1) != 0 || !has_old_date(y)) return out_of_range(getroku, y, 1, 1);
+    const std::string file = icalendar::year_file(y, [getroku](int yy, int mm, int dd) {
+        script_text s;
+        getroku(&s.var, yy, mm, dd);
+        const oldcalendar::lunisolar_date o = oldcalendar::date_of(yy, mm, dd);
+        const int t = oldcalendar::term_on(yy, mm, dd);
+        return icalendar::day_facts{to_utf8(from_cp932(s.buffer)), to_utf8(day_off(yy, mm, dd)), day_notes::senjitsu(yy, mm, dd),
+                                    to_utf8(month_name(o) + number(o.day) + L"日"), to_utf8(era_year(yy, mm, dd)),
+                                    t >= 0 ? to_utf8(term_name(t)) : "", day_notes::zassetsu(yy, mm, dd)};
+    });
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), file.data(), static_cast<DWORD>(file.size()), &written, nullptr);
+    return 0;
+}
+
 int show_month(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     const std::wstring page = month_page::of(getroku, y, m);
     if (page.empty()) return out_of_range(getroku, y, m, 1);
@@ -172,12 +202,15 @@ int main(int argc, char** argv) {
         --argc;
         ++argv;
     }
+    const bool ics = argc == 3 && std::string(argv[1]) == "--ics";
     std::int32_t y = 0, m = 0, d = 0;
-    if ((argc != 3 && argc != 4) || !parse(L"year", argv[1], y) || !parse(L"month", argv[2], m) ||
-        (argc == 4 && !parse(L"day", argv[3], d))) {
-        complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY]\n"
+    if (ics ? !parse(L"year", argv[2], y)
+            : (argc != 3 && argc != 4) || !parse(L"year", argv[1], y) || !parse(L"month", argv[2], m) ||
+                  (argc == 4 && !parse(L"day", argv[3], d))) {
+        complain(L"usage: tolvik-host [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR\n"
                  L"  YEAR MONTH DAY  the day's rokuyo name, old-calendar date, era year, solar term, day off and notes\n"
                  L"  YEAR MONTH      the month as a calendar, with the old-calendar days, the terms and the days off\n"
+                 L"  --ics YEAR      the year as an iCalendar file (RFC 5545), an all-day event a day\n"
                  L"  --wide          ask the wide module, wide\\tolvik.dll\n");
         return 2;
     }
@@ -186,5 +219,6 @@ int main(int argc, char** argv) {
         complain(L"tolvik-host: cannot load _getroku@16 from " + std::wstring(wide ? L"wide\\" : L"") + L"tolvik.dll\n");
         return 3;
     }
+    if (ics) return show_year_file(getroku, y);
     return argc == 4 ? show_day(getroku, y, m, d) : show_month(getroku, y, m);
 }
