@@ -9,7 +9,10 @@ source_dir=$1 expected=$2 npm_dir=$3
 here=$(dirname "$0")
 if [ ! -d "$npm_dir/node_modules/ical.js" ]; then
   mkdir -p "$npm_dir"
-  npm install --silent --no-audit --no-fund --prefix "$npm_dir" ical.js@2.2.1 >/dev/null
+  if ! npm install --silent --no-audit --no-fund --prefix "$npm_dir" ical.js@2.2.1 >/dev/null 2>&1; then
+    echo "ics_test: skipped: npm could not install ical.js (npm and the npm registry are needed)"
+    exit 77
+  fi
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
