@@ -754,13 +754,7 @@
 
 ;	tolvik_name_of ビット: その組み合わせの名前を tolvik_sjn(ビット + 1) に作る。
 #deffunc local tolvik_name_of int tolvik_bits
-	tolvik_sjt = ""
-	repeat 8
-		if (tolvik_bits >> cnt) & 1 {
-			if tolvik_sjt ! "" : tolvik_sjt += " "
-			tolvik_sjt += tolvik_selected(cnt)
-		}
-	loop
+	tolvik_joined tolvik_sjt, tolvik_selected, 8, tolvik_bits
 	tolvik_sjn(tolvik_bits + 1) = tolvik_sjt
 	tolvik_built(tolvik_bits) = 1
 	return
@@ -875,13 +869,7 @@
 
 ;	tolvik_name_of ビット: その組み合わせの名前を tolvik_zsn(ビット + 1) に作る。
 #deffunc local tolvik_name_of int tolvik_bits
-	tolvik_zt = ""
-	repeat 12
-		if (tolvik_bits >> cnt) & 1 {
-			if tolvik_zt ! "" : tolvik_zt += " "
-			tolvik_zt += tolvik_seasonal(cnt)
-		}
-	loop
+	tolvik_joined tolvik_zt, tolvik_seasonal, 12, tolvik_bits
 	tolvik_zsn(tolvik_bits + 1) = tolvik_zt
 	tolvik_built(tolvik_bits) = 1
 	return

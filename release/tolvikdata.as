@@ -139,6 +139,9 @@
 ;	tolvik_names_make 配列, 16 進, 長さ, 数, 最初の要素: 16 進 (1 文字が 8 桁) の名前を、長さ
 ;	(名前ごとに 48 + 文字の数。92 は飛ばす) のとおりに切って、配列の 最初の要素 から作る。
 #define tolvik_names_make(%1, %2, %3, %4, %5) sdim %1, 64, (%4) + (%5) : tolvik_nl = %3 : tolvik_na = 0 : repeat %4 : tolvik_nc = peek(tolvik_nl, cnt) - 48 - (peek(tolvik_nl, cnt) > 92) : tolvik_maketext %1(cnt + (%5)), %2, tolvik_na, tolvik_nc : tolvik_na += tolvik_nc : loop
+;	tolvik_joined 変数, 名前の配列, 数, ビット: ビットの立った名前 (0 番から 数 - 1 番の) を、その順に
+;	半角の空白 1 つでつないで変数に入れる。senjitsu と zassetsu が、日に重なる名前をつなぐ。
+#define tolvik_joined(%1, %2, %3, %4) %1 = "" : repeat %3 : if ((%4) >> cnt) & 1 { if %1 ! "" { %1 += " " } : %1 += %2(cnt) } : loop
 ;	tolvik_packed(表, バイトの位置, 何番目): 3 つずつ 1 バイトにした値 (0～3) の、その
 ;	バイトの何番目 (0～2) か。tolvik_table_value(文字列, 位置): 48 + 値 (92 は飛ばす) の値。
 #define ctype tolvik_table_value(%1, %2) (peek(%1, %2) - 48 - (peek(%1, %2) > 92))
