@@ -16,6 +16,13 @@
 ;	  mes kanshi(2024, 1, 1)             ; "甲子" (干支)
 ;	  mes senjitsu(2024, 1, 1)           ; "天赦日 一粒万倍日 甲子の日" (選日。なければ "")
 ;	  mes zassetsu(2026, 2, 3)           ; "節分 土用明け" (雑節。なければ "")
+;	  c = senjitsucode(2024, 1, 1)       ; 7 (選日のビット。zassetsucode は雑節のビット)
+;	  n = tsuusan(2027, 1, 1)            ; 61406 (通算日。gethizuke v, n + 30 で v = 2027, 1, 31)
+;	  c = nissu(2024, 2)                 ; 29 (月の日数)
+;	  c = eigyoubi(2026, 9, 21)          ; 0 (営業日なら 1。決まりは eigyoubi_settei)
+;	  c = renkyuu(2019, 5, 1)            ; 10 (その日を含む連休の日数)
+;	  geteigyoubi v, 2026, 12, 28, 20    ; v = 2027, 1, 27 (20 営業日後)
+;	  c = eigyoubisuu(2026, 12, 1, 2027, 1, 31)  ; 42 (両方の日を含む営業日の数)
 ;
 ;	範囲外 (年が標準版は 1994～2020、広範囲版 (1873-2100 フォルダのもの) は 1873～2100、
 ;	月が 1～12、日が 1～31 の外) では、getroku は stat = -1 で変数をそのままにし、
@@ -44,8 +51,10 @@
 ;	(ほかの場所に置くなら、下の tolvik_so でその場所を書く)。
 ;
 ;	名前: このファイルが使う名前は getroku、rokuyo、rokuyocode、getkyureki、kyureki、
-;	sekki、shukujitsu、wareki、getwareki、youbi、getshinreki、kanshi、senjitsu、zassetsu と、
-;	tolvik で始まるもの (前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、
+;	sekki、shukujitsu、wareki、getwareki、youbi、getshinreki、kanshi、senjitsu、zassetsu、
+;	senjitsucode、zassetsucode、tsuusan、gethizuke、nissu、eigyoubi、renkyuu、geteigyoubi、
+;	eigyoubisuu、eigyoubi_settei、eigyoubi_yasumi、eigyoubi_shukkin と、tolvik で始まるもの
+;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、
 ;	命令・関数・マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの
 ;	中にも届くため)。
 ;
@@ -455,6 +464,345 @@
 	if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
 	tolvik_stat = 0
 	return tolvik_terms(tolvik_cal_term(tolvik_cb, tolvik_month, tolvik_day))
+
+#global
+
+;	---- 暦注の番号、日の計算: 通算日、日付、月の日数 (どちらの形でも、tolvikdata.as から) ----
+;	日の関数と同じく関数ごとにモジュールが 1 つ。senjitsucode と zassetsucode は表を持たず、
+;	senjitsu と zassetsu が読み替えた日の値を読む (月をまだ読み替えていなければ、その関数を呼ぶ)。
+;	この節のモジュールは、呼ぶ関数 (senjitsu、zassetsu、shukujitsu) より前に置く (HSP のコンパイラは、
+;	前で定義した関数への呼び出しを、使わない関数からのものでも数えて、モジュールを除かなくなる)。
+
+#module tolvik_senjitsucode
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	senjitsucode(年, 月, 日): その日の選日をビットで (senjitsu の順に 1 天赦日、2 一粒万倍日、
+;	4 甲子の日、8 己巳の日、16 巳の日、32 寅の日、64 不成就日、128 三隣亡。なければ 0)。
+;	1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も同じ値になる。
+;	senjitsu が月ごとに読み替えた値 (選日のビット + 1) を読む。
+#define tolvik_ask_senjitsu tolvik_t = senjitsu(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc senjitsucode int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_x@tolvik_senjitsu, tolvik_last@tolvik_senjitsu, tolvik_ask_senjitsu
+	if tolvik_v < 0 : return -1
+	return tolvik_v - 1
+
+#global
+
+#module tolvik_zassetsucode
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	zassetsucode(年, 月, 日): その日の雑節をビットで (1 節分、2 彼岸入り、4 彼岸明け、8 社日、
+;	16 八十八夜、32 入梅、64 半夏生、128 土用入り、256 土用明け、512 土用の丑の日、1024 二百十日、
+;	2048 二百二十日。なければ 0)。1873年1月1日～2100年12月31日の本当にある日付のほかは -1。
+;	stat も同じ値になる。zassetsu が月ごとに読み替えた値 (雑節のビット + 1。ビットは名前の順:
+;	節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、
+;	土用明け、土用の丑の日) を読み、二百十日と二百二十日を 1024 と 2048 に、入梅から土用の丑の日
+;	を 32 から 512 に並べ替える。
+#define tolvik_ask_zassetsu tolvik_t = zassetsu(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc zassetsucode int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_x@tolvik_zassetsu, tolvik_last@tolvik_zassetsu, tolvik_ask_zassetsu
+	if tolvik_v < 0 : return -1
+	tolvik_v--
+	return (tolvik_v & 31) | ((tolvik_v & 96) << 5) | ((tolvik_v >> 2) & 992)
+
+#global
+
+#module tolvik_tsuusan
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_last : dim tolvik_x
+	return
+
+;	tsuusan(年, 月, 日): その日の通算日 (修正ユリウス日: 1858年11月17日を 0 として数えた日。
+;	1873年1月1日が 5159、2027年1月1日が 61406、2100年12月31日が 88433)。2 つの日の差が、
+;	その間の日数になる。1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も
+;	同じ値になる。
+#defcfunc tsuusan int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	return tolvik_v
+
+;	最初の呼び出しで一度: 読み替える配列。
+#deffunc local tolvik_setup
+	dim tolvik_x, tolvik_days_size
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとの通算日。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_n1 = tolvik_mjd(tolvik_y, tolvik_m, 1)
+	tolvik_month_fill tolvik_n1 + cnt - 1
+	return
+
+#global
+
+#module tolvik_gethizuke
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_last : dim tolvik_x
+	return
+
+;	gethizuke 配列, 通算日: 通算日 (tsuusan の答え。5159～88433) の日付を int の配列に入れ、
+;	stat = 0: (0) 年、(1) 月、(2) 日。3 要素以上の int の配列はそのままで (0～2 だけ書く)、
+;	そのほかは dim 配列, 3 にしてから入れる。gethizuke v, tsuusan(年, 月, 日) + 30 で 30 日後。
+;	範囲の外なら、配列はそのままで stat = -1。通算日の 32 日ずつを、初めて引くときに
+;	tolvik_x (通算日 - 5159 + 1) に 年 * 10000 + 月 * 100 + 日 で読み替える。
+#define tolvik_block_decode tolvik_decode tolvik_n
+#deffunc gethizuke array tolvik_date, int tolvik_n
+	tolvik_lookup (tolvik_n < tolvik_first_mjd) | (tolvik_n > tolvik_last), tolvik_n - tolvik_first_mjd + 1, tolvik_block_decode
+	if tolvik_v < 0 : return -1
+	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
+	tolvik_date(0) = tolvik_v / 10000, tolvik_v / 100 \ 100, tolvik_v \ 100
+	return 0
+
+;	最初の呼び出しで一度: 読み替える配列。tolvik_last はここでは最後の通算日。
+#deffunc local tolvik_setup
+	dim tolvik_x, (tolvik_last_mjd - tolvik_first_mjd) / 32 * 32 + 33
+	tolvik_last = tolvik_last_mjd
+	return
+
+;	tolvik_decode 通算日: その通算日を含む 32 日 (1873年1月1日から 32 日ずつ) を読み替える。
+#deffunc local tolvik_decode int tolvik_at
+	tolvik_b = (tolvik_at - tolvik_first_mjd) / 32 * 32
+	tolvik_civil tolvik_first_mjd + tolvik_b + 678881		; 紀元 0 年 3 月 1 日から
+	repeat 32, 1
+		tolvik_x(tolvik_b + cnt) = tolvik_gy * 10000 + tolvik_gm * 100 + tolvik_gd
+		tolvik_next_day
+	loop
+	return
+
+#global
+
+#module tolvik_nissu
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	nissu(年, 月): その月の日数 (28～31)。年が 1873～2100 の外か、月が 1～12 の外なら -1。
+;	stat も同じ値になる。
+#defcfunc nissu int tolvik_year, int tolvik_month
+	if (tolvik_year < tolvik_days_first_year) | (tolvik_year > tolvik_days_last_year) | (tolvik_month < 1) | (tolvik_month > 12) : return -1
+	return tolvik_month_length(tolvik_year, tolvik_month)
+
+#global
+
+;	---- 営業日 (どちらの形でも、tolvikdata.as から) ----
+;	営業日の関数は会社の決まり (休む曜日、休日、年ごとの休み、休業日と出勤日) を 1 つ持つので、
+;	1 つのモジュールにまとめる (どれかを使えば、みな .ax に入る)。休日は shukujitsu に尋ねる。年を初めて引くときに、その年の
+;	日ごとに営業日か、1 月 1 日からの営業日の数、何番目の営業日がどの日かを数えておくので、n 日後も
+;	日数も、その年の表を引くだけで答える (年をまたげば、年ごとの営業日の数を足す)。決まりを変えると
+;	数え直す (休業日と出勤日はその年だけ)。命令は、呼ぶものより前に置く (HSP のコンパイラは、前で
+;	定義した命令・関数への呼び出しを、使わない命令からのものでも数えて、モジュールを除かなくなる。
+;	休日を尋ねる shukujitsu もこの後に置く)。
+
+#module tolvik_eigyoubi
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_last : dim tolvik_x : dim tolvik_cum : dim tolvik_nth : dim tolvik_total : dim tolvik_marks
+	dim tolvik_at : dim tolvik_k : dim tolvik_yi
+	return
+
+;	モジュールの変数 (日の添字は tolvik_days_base(年, 月) + 日):
+;	  tolvik_x      日ごとに 2 営業日、1 休み、-1 月にない日、0 まだ数えていない年の日
+;	  tolvik_cum    日ごとに、その年の 1 月 1 日からその日までの営業日の数
+;	  tolvik_nth    (年 - 1873) * 367 + k: その年の k 番目 (1 から) の営業日の添字
+;	  tolvik_total  (年 - 1873): その年の営業日の数
+;	  tolvik_marks  日ごとに 1 休業日 (eigyoubi_yasumi)、2 出勤日 (eigyoubi_shukkin)
+;	  tolvik_rest_days、tolvik_holidays、tolvik_from、tolvik_to  eigyoubi_settei の決まり
+;	tolvik_index_year(添字)、tolvik_index_month(添字): 日の添字の年と月 (日は 添字 \ 32)。
+#define ctype tolvik_index_year(%1) (((%1) / 32 - 1) / 12 + tolvik_days_first_year)
+#define ctype tolvik_index_month(%1) (((%1) / 32 - 1) \ 12 + 1)
+;	tolvik_year_ready: 年 tolvik_yi (1873 年が 0) を、まだなら数える。
+#define tolvik_year_ready if tolvik_x((tolvik_yi * 12 + 1) * 32 + 1) = 0 { tolvik_decode tolvik_yi + tolvik_days_first_year, 1 }
+
+;	eigyoubi(年, 月, 日): 営業日なら 1、休みの日なら 0 (決まりは eigyoubi_settei。決める前は
+;	土曜・日曜と休日が休み)。1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も
+;	同じ値になる。
+#defcfunc eigyoubi int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	if tolvik_v < 0 : return -1
+	return tolvik_v - 1
+
+;	renkyuu(年, 月, 日): その日を含む、続いた休みの日の数 (3 連休の土曜なら 3)。営業日なら 0。
+;	範囲の端まで休みが続けば、端までを数える。eigyoubi と同じく、ない日付などは -1。
+#defcfunc renkyuu int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	if tolvik_v < 0 : return -1
+	if tolvik_v = 2 : return 0
+	;	前の営業日は、その年の tolvik_cum 番目の営業日 (休みの日は数えない)。次の営業日はその次。
+	tolvik_yi = tolvik_year - tolvik_days_first_year
+	tolvik_k = tolvik_cum(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	tolvik_find
+	tolvik_before = tolvik_first_mjd - 1
+	if tolvik_at >= 0 : tolvik_before = tolvik_mjd(tolvik_index_year(tolvik_at), tolvik_index_month(tolvik_at), tolvik_at \ 32)
+	tolvik_yi = tolvik_year - tolvik_days_first_year
+	tolvik_k = tolvik_cum(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) + 1
+	tolvik_find
+	tolvik_after = tolvik_last_mjd + 1
+	if tolvik_at >= 0 : tolvik_after = tolvik_mjd(tolvik_index_year(tolvik_at), tolvik_index_month(tolvik_at), tolvik_at \ 32)
+	return tolvik_after - tolvik_before - 1
+
+;	geteigyoubi 配列, 年, 月, 日, n: その日から n 番目の営業日 (n が負なら前へ -n 番目) の日付を
+;	int の配列に入れ、stat = 0: (0) 年、(1) 月、(2) 日。その日は数えない (n = 1 は次の営業日)。
+;	n = 0 ならその日のまま (表計算の WORKDAY と同じ)。配列は gethizuke と同じ。ない日付や範囲の
+;	外の日付、答えが 1873～2100年の外になるときは、配列はそのままで stat = -1。
+#deffunc geteigyoubi array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day, int tolvik_n
+	tolvik_day_lookup tolvik_days_first_year
+	if tolvik_v < 0 : return -1
+	tolvik_at = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
+	if tolvik_n {
+		;	その年の何番目の営業日か。前へなら、その日が営業日ならその日を除く (2 - tolvik_v)。
+		tolvik_k = tolvik_cum(tolvik_at) + tolvik_n + (tolvik_n < 0) * (2 - tolvik_v)
+		tolvik_yi = tolvik_year - tolvik_days_first_year
+		if (tolvik_k < 1) | (tolvik_k > tolvik_total(tolvik_yi)) {
+			tolvik_find
+			if tolvik_at < 0 : return -1
+		} else {
+			tolvik_at = tolvik_nth(tolvik_yi * 367 + tolvik_k)
+		}
+	}
+	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
+	tolvik_date(0) = tolvik_index_year(tolvik_at), tolvik_index_month(tolvik_at), tolvik_at \ 32
+	return 0
+
+;	eigyoubisuu(年 1, 月 1, 日 1, 年 2, 月 2, 日 2): 1 つ目の日から 2 つ目の日までの営業日の数
+;	(両方の日も数える。表計算の NETWORKDAYS と同じ)。2 つ目の日が前なら、2 つ目から 1 つ目までの
+;	数を負にして返す。どちらかがない日付や範囲の外なら -1 (stat も同じ値)。数えて -1 になる
+;	こともある (前の日までの 1 日だけが営業日) ので、日付は tsuusan などで確かめておく。
+#define tolvik_second_decode tolvik_decode tolvik_year2, tolvik_month2
+#defcfunc eigyoubisuu int tolvik_year, int tolvik_month, int tolvik_day, int tolvik_year2, int tolvik_month2, int tolvik_day2
+	tolvik_day_lookup tolvik_days_first_year
+	if tolvik_v < 0 : return -1
+	tolvik_lookup tolvik_days_outside(tolvik_year2, tolvik_month2, tolvik_day2, tolvik_days_first_year, tolvik_last), tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2, tolvik_second_decode
+	if tolvik_v < 0 : return -1
+	tolvik_i = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
+	tolvik_j = tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2
+	tolvik_sign = 1
+	if tolvik_j < tolvik_i : tolvik_sign = tolvik_i : tolvik_i = tolvik_j : tolvik_j = tolvik_sign : tolvik_sign = -1
+	;	前の日の年の 1 月 1 日から後の日までから、前の日の前の日までを引き、間の年を足す。
+	tolvik_count = tolvik_cum(tolvik_j) - tolvik_cum(tolvik_i) + tolvik_x(tolvik_i) - 1
+	tolvik_yi = tolvik_index_year(tolvik_i) - tolvik_days_first_year
+	repeat tolvik_index_year(tolvik_j) - tolvik_days_first_year - tolvik_yi
+		tolvik_year_ready
+		tolvik_count += tolvik_total(tolvik_yi)
+		tolvik_yi++
+	loop
+	return tolvik_count * tolvik_sign
+
+;	eigyoubi_settei 曜日, 休日, 始め, 終わり: 営業日の決まりを決め、前に決めた休業日と出勤日を
+;	忘れる。曜日: 休む曜日のビット (ビット w が曜日 w。0 日曜～6 土曜。65 なら日曜と土曜)。休日:
+;	1 なら shukujitsu の休日を休む (0 なら休まない)。始め、終わり: 毎年の休み (月 * 100 + 日。
+;	始めが終わりより後なら年をまたぐ: 1229, 103 で 12月29日～1月3日)。0 ならなし。決める前は
+;	eigyoubi_settei 65, 1, 0, 0 と同じ。
+#deffunc eigyoubi_settei int tolvik_mask, int tolvik_hol, int tolvik_start, int tolvik_end
+	if tolvik_last = 0 : tolvik_setup
+	tolvik_rest_days = tolvik_mask & 127
+	tolvik_holidays = tolvik_hol ! 0
+	tolvik_from = tolvik_start * (tolvik_end ! 0) : tolvik_to = tolvik_end * (tolvik_start ! 0)
+	tolvik_forget
+	dim tolvik_marks, tolvik_days_size
+	return 0
+
+;	eigyoubi_yasumi 年, 月, 日: その日を休業日にする (決まりで営業日の日も休み)。eigyoubi_shukkin
+;	年, 月, 日: その日を出勤日にする (決まりで休みの日も、休業日にした日も営業日)。どちらも
+;	stat = 0、1873年1月1日～2100年12月31日の本当にある日付のほかは stat = -1 で何もしない。
+#deffunc eigyoubi_yasumi int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_mark tolvik_year, tolvik_month, tolvik_day, 1
+	return stat
+
+#deffunc eigyoubi_shukkin int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_mark tolvik_year, tolvik_month, tolvik_day, 2
+	return stat
+
+;	tolvik_mark 年, 月, 日, ビット: その日の tolvik_marks にビットを立て、その年を数え直す。
+;	ない日付なら stat = -1。
+#deffunc local tolvik_mark int tolvik_y, int tolvik_m, int tolvik_d, int tolvik_bit
+	if tolvik_days_outside(tolvik_y, tolvik_m, tolvik_d, tolvik_days_first_year, tolvik_days_last_year) : return -1
+	if tolvik_d > tolvik_month_length(tolvik_y, tolvik_m) : return -1
+	if tolvik_last = 0 : tolvik_setup
+	tolvik_db = tolvik_days_base(tolvik_y, tolvik_m) + tolvik_d
+	tolvik_marks(tolvik_db) = tolvik_marks(tolvik_db) | tolvik_bit
+	repeat 12 * 32, tolvik_days_base(tolvik_y, 1) : tolvik_x(cnt) = 0 : loop
+	return 0
+
+;	tolvik_find: 年 tolvik_yi の k 番目 (tolvik_k。1 より小さければ前の年へ、その年の数より
+;	大きければ次の年へ数える) の営業日の添字を tolvik_at に。1873～2100年になければ -1。
+#deffunc local tolvik_find
+	repeat
+		if tolvik_k < 1 {
+			if tolvik_yi <= 0 : tolvik_at = -1 : break
+			tolvik_yi--
+			tolvik_year_ready
+			tolvik_k += tolvik_total(tolvik_yi)
+		} else {
+			tolvik_year_ready
+			if tolvik_k <= tolvik_total(tolvik_yi) : tolvik_at = tolvik_nth(tolvik_yi * 367 + tolvik_k) : break
+			if tolvik_yi >= tolvik_days_last_year - tolvik_days_first_year : tolvik_at = -1 : break
+			tolvik_k -= tolvik_total(tolvik_yi)
+			tolvik_yi++
+		}
+	loop
+	return
+
+;	最初の呼び出しで一度: 配列と、決める前の決まり。
+#deffunc local tolvik_setup
+	dim tolvik_marks, tolvik_days_size
+	dim tolvik_nth, (tolvik_days_last_year - tolvik_days_first_year + 1) * 367
+	dim tolvik_total, tolvik_days_last_year - tolvik_days_first_year + 1
+	tolvik_rest_days = 65 : tolvik_holidays = 1 : tolvik_from = 0 : tolvik_to = 0
+	tolvik_forget
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	決まりが変わったので、どの年も数え直す。
+#deffunc local tolvik_forget
+	dim tolvik_x, tolvik_days_size
+	dim tolvik_cum, tolvik_days_size
+	return
+
+;	tolvik_decode 年, 月: その年 (月は見ない) の日をみな数える。休みは、休む曜日、休日、毎年の休み、
+;	休業日の日で、出勤日はどれより先に営業日。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_dy = tolvik_y - tolvik_days_first_year
+	tolvik_dc = 0
+	tolvik_dw = tolvik_weekday(tolvik_y, 1, 1)
+	repeat 12, 1
+		tolvik_dm = cnt
+		tolvik_db = tolvik_days_base(tolvik_y, tolvik_dm)
+		tolvik_dl = tolvik_month_length(tolvik_y, tolvik_dm)
+		repeat 31, 1
+			if cnt > tolvik_dl {
+				tolvik_x(tolvik_db + cnt) = -1
+			} else {
+				tolvik_dr = (tolvik_rest_days >> tolvik_dw) & 1
+				tolvik_dk = tolvik_dm * 100 + cnt
+				if tolvik_from {
+					if tolvik_from <= tolvik_to {
+						tolvik_dr |= (tolvik_dk >= tolvik_from) & (tolvik_dk <= tolvik_to)
+					} else {
+						tolvik_dr |= (tolvik_dk >= tolvik_from) | (tolvik_dk <= tolvik_to)
+					}
+				}
+				if tolvik_holidays & (tolvik_dr = 0) : tolvik_dr = shukujitsu(tolvik_y, tolvik_dm, cnt) ! ""
+				if tolvik_marks(tolvik_db + cnt) : tolvik_dr = (tolvik_marks(tolvik_db + cnt) & 2) = 0
+				if tolvik_dr = 0 : tolvik_dc++ : tolvik_nth(tolvik_dy * 367 + tolvik_dc) = tolvik_db + cnt
+				tolvik_cum(tolvik_db + cnt) = tolvik_dc
+				tolvik_x(tolvik_db + cnt) = 2 - tolvik_dr
+				tolvik_dw = (tolvik_dw + 1) \ 7
+			}
+		loop
+	loop
+	tolvik_total(tolvik_dy) = tolvik_dc
+	return
 
 #global
 
@@ -919,15 +1267,7 @@
 		repeat tolvik_sk - tolvik_sf, tolvik_sf : tolvik_sn += 29 + ((tolvik_sm >> cnt) & 1) : loop
 	}
 	tolvik_slen = 29 + ((tolvik_sm >> tolvik_sk) & 1)
-	;	1 日の新暦の日付 (紀元 0 年 3 月 1 日からの日数から。Howard Hinnant の civil_from_days)。
-	tolvik_z = tolvik_sn + tolvik_shin_epoch
-	tolvik_doe = tolvik_z \ 146097
-	tolvik_yoe = (tolvik_doe - tolvik_doe / 1460 + tolvik_doe / 36524 - tolvik_doe / 146096) / 365
-	tolvik_doy = tolvik_doe - (365 * tolvik_yoe + tolvik_yoe / 4 - tolvik_yoe / 100)
-	tolvik_mp = (5 * tolvik_doy + 2) / 153
-	tolvik_gd = tolvik_doy - (153 * tolvik_mp + 2) / 5 + 1
-	tolvik_gm = tolvik_mp + 3 - 12 * (tolvik_mp >= 10)
-	tolvik_gy = tolvik_yoe + tolvik_z / 146097 * 400 + (tolvik_gm <= 2)
+	tolvik_civil tolvik_sn + tolvik_shin_epoch		; 1 日の新暦の日付
 	tolvik_sbase = tolvik_shin_base(tolvik_y, tolvik_m, tolvik_l)
 	repeat 30, 1
 		if tolvik_ok & (cnt <= tolvik_slen) & (tolvik_sn >= tolvik_shin_first_day) & (tolvik_sn <= tolvik_shin_last_day) {
@@ -936,11 +1276,7 @@
 			tolvik_x(tolvik_sbase + cnt) = -1
 		}
 		tolvik_sn++
-		tolvik_gd++
-		if tolvik_gd > tolvik_month_length(tolvik_gy, tolvik_gm) {
-			tolvik_gd = 1 : tolvik_gm++
-			if tolvik_gm > 12 : tolvik_gm = 1 : tolvik_gy++
-		}
+		tolvik_next_day
 	loop
 	return
 

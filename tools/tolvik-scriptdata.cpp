@@ -536,6 +536,12 @@ void print_notes() {
 // youbi, getshinreki): the range, its readers (days_reader.as) and data.
 void print_days() {
     std::printf("#const tolvik_days_first_year %d\n#const tolvik_days_last_year %d\n", oldcalendar::first, oldcalendar::last);
+    // The day numbers (Modified Julian Days: 1858-11-17 is 0, 1970-01-01
+    // 40587) of the range's first and last days: written out, as #const
+    // computes in doubles.
+    std::printf(";\ttolvik_first_mjd、tolvik_last_mjd: 最初の日と最後の日の通算日 (修正ユリウス日)。\n"
+                "#const tolvik_first_mjd %d\n#const tolvik_last_mjd %d\n",
+                days_from_civil(oldcalendar::first, 1, 1) + 40587, days_from_civil(oldcalendar::last, 12, 31) + 40587);
     print_fragment("days_reader.as");
     print_holidays();
     print_eras();

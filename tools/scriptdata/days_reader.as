@@ -77,3 +77,16 @@
 ;	1 日 (1872年12月1日から)、tolvik_sl 閏月の数 (なければ 0)、tolvik_sf その月の順、tolvik_sm
 ;	30 日の月のビット。getshinreki と senjitsu が読む。
 #define tolvik_shin_read(%1) tolvik_sp = ((%1) - tolvik_shin_first_year) * 9 : tolvik_sn = 0 : repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop : tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48 : tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48 : tolvik_sm = 0 : repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
+;	tolvik_mjd(年, 月, 日): その日の通算日 (修正ユリウス日。1858年11月17日が 0)。
+#define ctype tolvik_mjd(%1, %2, %3) (tolvik_day_number(%1, %2, %3) + 40587)
+;	tolvik_civil 日: 紀元 0 年 3 月 1 日から数えた 日 (0 以上) の新暦の日付を tolvik_gy、tolvik_gm、
+;	tolvik_gd に (Howard Hinnant の civil_from_days)。tolvik_next_day: その日付を 1 日進める。
+;	getshinreki と gethizuke が、1 日の日付から月の日を進めて読み替える。
+#define tolvik_civil(%1) tolvik_z = %1 : tolvik_doe = tolvik_z \ 146097 : tolvik_yoe = (tolvik_doe - tolvik_doe / 1460 + tolvik_doe / 36524 - tolvik_doe / 146096) / 365 : tolvik_doy = tolvik_doe - (365 * tolvik_yoe + tolvik_yoe / 4 - tolvik_yoe / 100) : tolvik_mp = (5 * tolvik_doy + 2) / 153 : tolvik_gd = tolvik_doy - (153 * tolvik_mp + 2) / 5 + 1 : tolvik_gm = tolvik_mp + 3 - 12 * (tolvik_mp >= 10) : tolvik_gy = tolvik_yoe + tolvik_z / 146097 * 400 + (tolvik_gm <= 2)
+#define tolvik_next_day tolvik_gd++ : if tolvik_gd > tolvik_month_length(tolvik_gy, tolvik_gm) { tolvik_gd = 1 : tolvik_gm++ : if tolvik_gm > 12 { tolvik_gm = 1 : tolvik_gy++ } }
+;	tolvik_shared_lookup 配列, 最後の年, 呼び出し: ほかのモジュールが読み替えた値 (配列は
+;	tolvik_x@tolvik_senjitsu など、最後の年はそのモジュールの tolvik_last) から、新暦の日付
+;	(tolvik_year, tolvik_month, tolvik_day) の値を tolvik_v に入れる (答えない日付なら -1)。
+;	まだ用意していないか、その月をまだ読み替えていなければ、そのモジュールの関数を呼ぶ 呼び出し
+;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。
+#define tolvik_shared_lookup(%1, %2, %3) if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) { tolvik_v = -1 } else { if %2 = 0 { %3 } : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) : if tolvik_v = 0 { %3 : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) } }
