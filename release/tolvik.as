@@ -476,6 +476,11 @@
 #module tolvik_senjitsucode
 #define tolvik_days_part
 #include "tolvikdata.as"
+;	呼ばれない: senjitsu のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
+;	警告を出さないため (このモジュールが前にあるので)。
+#deffunc local tolvik_vars
+	dim tolvik_last@tolvik_senjitsu : dim tolvik_x@tolvik_senjitsu
+	return
 
 ;	senjitsucode(年, 月, 日): その日の選日をビットで (senjitsu の順に 1 天赦日、2 一粒万倍日、
 ;	4 甲子の日、8 己巳の日、16 巳の日、32 寅の日、64 不成就日、128 三隣亡。なければ 0)。
@@ -492,6 +497,11 @@
 #module tolvik_zassetsucode
 #define tolvik_days_part
 #include "tolvikdata.as"
+;	呼ばれない: zassetsu のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
+;	警告を出さないため (このモジュールが前にあるので)。
+#deffunc local tolvik_vars
+	dim tolvik_last@tolvik_zassetsu : dim tolvik_x@tolvik_zassetsu
+	return
 
 ;	zassetsucode(年, 月, 日): その日の雑節をビットで (1 節分、2 彼岸入り、4 彼岸明け、8 社日、
 ;	16 八十八夜、32 入梅、64 半夏生、128 土用入り、256 土用明け、512 土用の丑の日、1024 二百十日、

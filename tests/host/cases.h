@@ -13,6 +13,10 @@ void register_build_cases();
 // (cases_calendar.cpp); its register_build_cases calls it.
 void register_calendar_cases();
 
+// The wide build's planner cases that apply to some runtimes only
+// (cases_planner.cpp); register_calendar_cases calls it.
+void register_planner_cases();
+
 // The cases of what the shipped texts say, done as they say it
 // (cases_texts.cpp): every build's register_build_cases calls it.
 void register_text_cases();

@@ -10,6 +10,7 @@
 
 #include "almanac.h"
 #include "notes_expected.h"
+#include "planner_expected.h"
 #include "scripts.h"
 #include "setups.h"
 
@@ -82,7 +83,9 @@ const char* const script_names[] = {"prepare", "addname", "answer", "name", "nam
                                      "rec", "record", "ready", "utf8", "utf16", "key", "last", "c1", "c2", "_getroku",
                                      "call", "y", "m", "d", "s", "result", "date", "leap", "term", "terms", "code",
                                      "codes", "hex", "texts", "cal", "v", "start", "fill", "vars", "c", "era", "eras",
-                                     "weekday", "holiday", "holidays", "years", "nen", "ok", "e", "z", "base"};
+                                     "weekday", "holiday", "holidays", "years", "nen", "ok", "e", "z", "base",
+                                     "n", "mask", "count", "from", "to", "rules", "rest", "total", "sign", "find",
+                                     "mark", "forget", "at", "k", "i", "j"};
 
 // The ways a script gives a name a meaning of its own, each as the lines
 // that plant every name of script_names before and after the include.
@@ -155,7 +158,17 @@ std::string names_script(const planting& p) {
            "\t\tt_days += \" \" + youbi(2000, 1, cnt + 1) + \",\" + wareki(2000, 1, cnt + 1) + \",\" + shukujitsu(2000, 1, cnt + 1) + \",\" + t_w(0) + \".\" + t_w(1) + \",\" + t_n(1) + \".\" + t_n(2)\n"
            "\t\tt_days += \",\" + kanshi(2000, 1, cnt + 1) + \",\" + senjitsu(2000, 1, cnt + 1) + \",\" + zassetsu(2000, 1, cnt + 1)\n"
            "\tloop\n"
-           "\tmes t_days\n" +
+           "\tmes t_days\n"
+           "\tt_plan = \"planner\"\n"
+           "\tdim t_p, 3 : dim t_q, 3\n"
+           "\teigyoubi_settei 65, 1, 0, 0 : eigyoubi_yasumi 2000, 1, 4 : eigyoubi_shukkin 2000, 1, 2\n"
+           "\trepeat 6\n"
+           "\t\tgethizuke t_p, tsuusan(2000, 1, cnt + 1) + 1\n"
+           "\t\tgeteigyoubi t_q, 2000, 1, cnt + 1, 1\n"
+           "\t\tt_plan += \" \" + tsuusan(2000, 1, cnt + 1) + \",\" + t_p(2) + \",\" + nissu(2000, cnt + 1) + \",\" + senjitsucode(2000, 1, cnt + 1) + \",\" + zassetsucode(2000, 1, cnt + 1)\n"
+           "\t\tt_plan += \",\" + eigyoubi(2000, 1, cnt + 1) + \",\" + renkyuu(2000, 1, cnt + 1) + \",\" + t_q(2) + \",\" + eigyoubisuu(2000, 1, 1, 2000, 1, cnt + 1)\n"
+           "\tloop\n"
+           "\tmes t_plan\n" +
            (has_variables ? check_variables + "\tmes \"variables \" + t_vars\n" : std::string()) +
            "\tend 0\n"
            "#module t_marks\n"
@@ -170,7 +183,9 @@ std::string names_script(const planting& p) {
 
 // A script may use any name but getroku, rokuyo, rokuyocode, getkyureki,
 // kyureki, sekki, shukujitsu, wareki, getwareki, youbi, getshinreki, kanshi,
-// senjitsu, zassetsu and those that begin with tolvik for its own commands,
+// senjitsu, zassetsu, senjitsucode, zassetsucode, tsuusan, gethizuke,
+// nissu, eigyoubi, renkyuu, geteigyoubi, eigyoubisuu, eigyoubi_settei,
+// eigyoubi_yasumi, eigyoubi_shukkin and those that begin with tolvik for its own commands,
 // functions, macros, variables and labels,
 // before or after the include: tolvik.as still compiles, answers right,
 // calls and jumps to nothing of the script's and leaves its variables be.
@@ -193,6 +208,18 @@ TEST(Host, TakesNoNameFromTheScript) {
     for (int d = 1; d <= 6; ++d)
         days += " " + std::to_string((5 + d) % 7) + ",平成12年," + (d == 1 ? "元日" : "") + ",4.12,1." + std::to_string(d) + "," +
                 notes::kanshi(2000, 1, d) + "," + notes::senjitsu(2000, 1, d) + "," + notes::zassetsu(2000, 1, d);
+    // 2000-01-01 is MJD 51544, a Saturday; the script works Sunday the 2nd and
+    // closes Tuesday the 4th, so the business days are the 2nd, 3rd, 5th, 6th.
+    std::string plan = "planner";
+    const int business[] = {0, 1, 1, 0, 1, 1}, runs[] = {1, 0, 0, 1, 0, 0}, next[] = {2, 3, 5, 5, 6, 7}, counts[] = {0, 1, 2, 2, 3, 4};
+    const int lengths[] = {31, 29, 31, 30, 31, 30};
+    for (int d = 1; d <= 6; ++d) {
+        const int k = d - 1;
+        plan += " " + std::to_string(51543 + d) + "," + std::to_string(d + 1) + "," + std::to_string(lengths[k]) + "," +
+                std::to_string(planner::senjitsu_code(2000, 1, d)) + "," + std::to_string(planner::zassetsu_code(2000, 1, d)) + "," +
+                std::to_string(business[k]) + "," + std::to_string(runs[k]) + "," + std::to_string(next[k]) + "," +
+                std::to_string(counts[k]);
+    }
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {
@@ -200,7 +227,7 @@ TEST(Host, TakesNoNameFromTheScript) {
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
-            std::vector<std::string> lines = {expected, calendar, days};
+            std::vector<std::string> lines = {expected, calendar, days, plan};
             if (p.before.find(" = \"mine\"") != std::string::npos) lines.push_back("variables " + mine);
             EXPECT_EQ(lines_of(output_in_utf8(setups[i], r)), lines) << p.what << ", " << setups[i].name;
         }
@@ -220,7 +247,9 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
-                                                  "kanshi", "senjitsu", "zassetsu"};
+                                                  "kanshi", "senjitsu", "zassetsu", "senjitsucode", "zassetsucode",
+                                                  "tsuusan", "gethizuke", "nissu", "eigyoubi", "renkyuu", "geteigyoubi",
+                                                  "eigyoubisuu", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;
