@@ -475,3 +475,293 @@ p1 年 p2 月 p3 日の雑節を、次の順に半角の空白 1 つでつない
 kanshi
 senjitsu
 sekki
+
+%index
+senjitsucode
+日付の選日をビットで返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日の選日 (senjitsu が返すもの) を、ビットを足した数で返す関数です: 1 天赦日、2 一粒万倍日、4 甲子の日、8 己巳の日、16 巳の日、32 寅の日、64 不成就日、128 三隣亡。どれでもない日は 0 です。名前の文字列を instr で探すのと違い、巳の日と己巳の日を取り違えず、スクリプトの文字コードにも左右されません (senjitsucode(y, m, d) & 2 なら一粒万倍日)。
+^
+1873年1月1日～2100年12月31日の本当にある日付のほかは -1 を返します。stat も返す値と同じになります。
+%sample
+#include "tolvik.as"
+	mes senjitsucode(2024, 1, 1)	; 7
+	if senjitsucode(2024, 1, 1) & 1 : mes "天赦日です。"
+	stop
+%href
+senjitsu
+zassetsucode
+
+%index
+zassetsucode
+日付の雑節をビットで返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日の雑節 (zassetsu が返すもの) を、ビットを足した数で返す関数です: 1 節分、2 彼岸入り、4 彼岸明け、8 社日、16 八十八夜、32 入梅、64 半夏生、128 土用入り、256 土用明け、512 土用の丑の日、1024 二百十日、2048 二百二十日。どれでもない日は 0 です (ビットの順は zassetsu の名前の順と少し違います)。
+^
+1873年1月1日～2100年12月31日の本当にある日付のほかは -1 を返します。stat も返す値と同じになります。
+%sample
+#include "tolvik.as"
+	mes zassetsucode(2026, 2, 3)	; 257
+	if zassetsucode(2026, 7, 26) & 512 : mes "土用の丑の日です。"
+	stop
+%href
+zassetsu
+senjitsucode
+
+%index
+tsuusan
+日付の通算日を返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日の通算日 (修正ユリウス日: 1858年11月17日を 0 として数えた日) を返す関数です。1873年1月1日は 5159、2027年1月1日は 61406、2100年12月31日は 88433 です。2 つの日付の通算日の差が、その間の日数になります。n 日後の日付は gethizuke で求められます。
+^
+1873年1月1日～2100年12月31日の本当にある日付のほかは -1 を返します。stat も返す値と同じになります。
+%sample
+#include "tolvik.as"
+	mes tsuusan(2027, 1, 1)	; 61406
+	mes "元日から大晦日まで " + (tsuusan(2026, 12, 31) - tsuusan(2026, 1, 1)) + " 日"	; 元日から大晦日まで 364 日
+	stop
+%href
+gethizuke
+nissu
+
+%index
+nissu
+月の日数を返す関数
+%group
+日付・暦
+%prm
+(p1, p2)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+%inst
+p1 年 p2 月の日数 (28～31) を返す関数です。閏年の 2 月は 29 です。年が 1873～2100 の外か、月が 1～12 の外なら -1 を返します。stat も返す値と同じになります。
+%sample
+#include "tolvik.as"
+	mes nissu(2024, 2)	; 29
+	mes nissu(2100, 2)	; 28
+	stop
+%href
+tsuusan
+
+%index
+eigyoubi
+営業日かを返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日が営業日なら 1、休みの日なら 0 を返す関数です。休みの日は eigyoubi_settei、eigyoubi_yasumi、eigyoubi_shukkin で決めた決まりのとおりで、決める前は土曜・日曜と休日 (shukujitsu の日) が休みです。休日は 1948年7月20日 (祝日の法律の日) からで、それより前は曜日と毎年の休みだけです。
+^
+1873年1月1日～2100年12月31日の本当にある日付のほかは -1 を返します。stat も返す値と同じになります。
+%sample
+#include "tolvik.as"
+	mes eigyoubi(2026, 9, 21)	; 0
+	mes eigyoubi(2026, 9, 24)	; 1
+	stop
+%href
+renkyuu
+geteigyoubi
+eigyoubisuu
+eigyoubi_settei
+
+%index
+renkyuu
+連休の日数を返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3)
+p1 : 年 (西暦)
+p2 : 月 (1～12)
+p3 : 日 (1～31)
+%inst
+p1 年 p2 月 p3 日を含む、続いた休みの日の数を返す関数です (3 連休の土曜なら 3)。営業日なら 0 です。休みの日は eigyoubi と同じ決まりで、1873年1月1日か 2100年12月31日まで休みが続けば、そこまでを数えます。
+^
+1873年1月1日～2100年12月31日の本当にある日付のほかは -1 を返します。stat も返す値と同じになります。
+%sample
+#include "tolvik.as"
+	mes renkyuu(2019, 5, 1)	; 10
+	mes renkyuu(2026, 9, 21)	; 5
+	stop
+%href
+eigyoubi
+
+%index
+eigyoubisuu
+2 つの日付の間の営業日の数を返す関数
+%group
+日付・暦
+%prm
+(p1, p2, p3, p4, p5, p6)
+p1, p2, p3 : 1 つ目の日付の年、月、日
+p4, p5, p6 : 2 つ目の日付の年、月、日
+%inst
+p1 年 p2 月 p3 日から p4 年 p5 月 p6 日までの営業日の数を返す関数です。両方の日も数えます (表計算の NETWORKDAYS と同じ)。2 つ目の日付が前なら、2 つ目から 1 つ目までの数を負にして返します。休みの日は eigyoubi と同じ決まりです。
+^
+どちらかが 1873年1月1日～2100年12月31日の本当にある日付でなければ -1 を返します。stat も返す値と同じになります。数えて -1 になることもある (2 つ目の日付が前で、間の営業日が 1 日) ので、日付が確かでないときは tsuusan で先に確かめます。
+%sample
+#include "tolvik.as"
+	mes eigyoubisuu(2026, 12, 1, 2027, 1, 31)	; 42
+	mes "今月の残りの営業日: " + eigyoubisuu(2026, 12, 25, 2026, 12, 31)	; 今月の残りの営業日: 5
+	stop
+%href
+eigyoubi
+geteigyoubi
+
+%type
+拡張命令
+%index
+gethizuke
+通算日の日付を求める
+%group
+日付・暦
+%prm
+p1, p2
+p1 : 日付を受け取る int の配列
+p2 : 通算日 (5159～88433)
+%inst
+通算日 p2 (tsuusan が返すもの) の日付を、p1 の配列に数で入れます: p1(0) 年、p1(1) 月、p1(2) 日。gethizuke d, tsuusan(y, m, d) + 30 で 30 日後の日付になります。
+^
+3 要素以上の int の配列はそのままで、要素 0～2 だけを書きます。そのほかの変数は dim p1, 3 にしてから入れます。
+^
+実行後の stat の値:
+^p
+   0 : 日付を p1 に入れた
+  -1 : 通算日が 5159 (1873年1月1日)～88433 (2100年12月31日) の外。p1 は元のまま
+^p
+%sample
+#include "tolvik.as"
+	dim d, 3
+	gethizuke d, tsuusan(2026, 12, 25) + 30
+	mes "" + d(0) + "年" + d(1) + "月" + d(2) + "日"	; 2027年1月24日
+	stop
+%href
+tsuusan
+
+%index
+geteigyoubi
+n 営業日後の日付を求める
+%group
+日付・暦
+%prm
+p1, p2, p3, p4, p5
+p1 : 日付を受け取る int の配列
+p2, p3, p4 : 年、月、日
+p5 : 何営業日後か (負なら何営業日前か)
+%inst
+p2 年 p3 月 p4 日から p5 番目の営業日 (p5 が負なら前へ -p5 番目) の日付を、p1 の配列に数で入れます: p1(0) 年、p1(1) 月、p1(2) 日。その日は数えません (p5 が 1 なら次の営業日)。p5 が 0 ならその日のままです (表計算の WORKDAY と同じ)。休みの日は eigyoubi と同じ決まりです。配列は gethizuke と同じです。
+^
+実行後の stat の値:
+^p
+   0 : 日付を p1 に入れた
+  -1 : ない日付か、1873年1月1日～2100年12月31日の外、答えがその外になるとき。p1 は元のまま
+^p
+%sample
+#include "tolvik.as"
+	dim d, 3
+	geteigyoubi d, 2026, 12, 28, 20
+	mes "" + d(0) + "年" + d(1) + "月" + d(2) + "日"	; 2027年1月27日
+	stop
+%href
+eigyoubi
+eigyoubisuu
+
+%index
+eigyoubi_settei
+営業日の決まりを決める
+%group
+日付・暦
+%prm
+p1, p2, p3, p4
+p1 : 休む曜日のビット (ビット w が曜日 w: 1 日曜、2 月曜、4 火曜、8 水曜、16 木曜、32 金曜、64 土曜)
+p2 : 1 なら休日 (shukujitsu の日) を休む、0 なら休まない
+p3 : 毎年の休みの始め (月 * 100 + 日。0 ならなし)
+p4 : 毎年の休みの終わり (月 * 100 + 日。0 ならなし)
+%inst
+eigyoubi、renkyuu、geteigyoubi、eigyoubisuu の営業日の決まりを決め、前に eigyoubi_yasumi と eigyoubi_shukkin で決めた日を忘れます。p1 の 65 は日曜と土曜、1 は日曜だけです。p3 が p4 より後なら年をまたぎます (1229, 103 で 12月29日～1月3日)。
+^
+決める前は eigyoubi_settei 65, 1, 0, 0 (土曜・日曜と休日が休み) と同じです。stat は 0 になります。
+%sample
+#include "tolvik.as"
+	eigyoubi_settei 1, 1, 1229, 103	; 日曜・休日・年末年始が休み
+	mes renkyuu(2026, 12, 31)	; 6
+	stop
+%href
+eigyoubi_yasumi
+eigyoubi_shukkin
+eigyoubi
+
+%index
+eigyoubi_yasumi
+休業日を決める
+%group
+日付・暦
+%prm
+p1, p2, p3
+p1, p2, p3 : 年、月、日
+%inst
+p1 年 p2 月 p3 日を休業日にします (決まりでは営業日の日も休み)。同じ日を eigyoubi_shukkin で出勤日にしていれば、出勤日が先です。eigyoubi_settei で忘れます。
+^
+実行後の stat の値:
+^p
+   0 : 休業日にした
+  -1 : 1873年1月1日～2100年12月31日の本当にある日付でない (何もしない)
+^p
+%sample
+#include "tolvik.as"
+	eigyoubi_yasumi 2026, 8, 13
+	mes eigyoubi(2026, 8, 13)	; 0
+	stop
+%href
+eigyoubi_shukkin
+eigyoubi_settei
+
+%index
+eigyoubi_shukkin
+出勤日を決める
+%group
+日付・暦
+%prm
+p1, p2, p3
+p1, p2, p3 : 年、月、日
+%inst
+p1 年 p2 月 p3 日を、決まりが何であっても営業日 (出勤日: 出勤の土曜、働く休日など) にします。eigyoubi_yasumi で同じ日を休業日にしても、出勤日が先です。eigyoubi_settei で忘れます。
+^
+実行後の stat の値:
+^p
+   0 : 出勤日にした
+  -1 : 1873年1月1日～2100年12月31日の本当にある日付でない (何もしない)
+^p
+%sample
+#include "tolvik.as"
+	eigyoubi_shukkin 2026, 5, 4	; みどりの日に働く
+	mes eigyoubi(2026, 5, 4)	; 1
+	stop
+%href
+eigyoubi_yasumi
+eigyoubi_settei

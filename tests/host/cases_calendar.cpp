@@ -20,6 +20,7 @@
 #include "days_expected.h"
 #include "every_day.h"
 #include "notes_expected.h"
+#include "planner_expected.h"
 #include "scripts.h"
 #include "samples.h"
 #include "setups.h"
@@ -273,7 +274,19 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
                     list += (list.empty() ? "" : "、") + std::to_string(m) + "月" + std::to_string(d) + "日";
         return list;
     };
-    auto expected_on = [&or_none, &tensha_days](const civil_day& day) {
+    // The business days under the rules a script starts with (the tests' own
+    // walk), and the next day after `day` that is 大安 and one of them.
+    const planner::calendar days(planner::rules{});
+    auto next_taian = [&days](const civil_day& day) {
+        for (int n = planner::mjd(day.y, day.m, day.d) + 1; n <= planner::last_mjd; ++n) {
+            const civil_date c = planner::date_of(n);
+            if (almanac::code_of_date(c.y, c.m, c.d) == 4 && days.business(n))
+                return "次の大安の営業日は " + std::to_string(c.y) + "年" + std::to_string(c.m) + "月" + std::to_string(c.d) + "日です。";
+        }
+        return std::string("次の大安の営業日は、標準版の範囲の外です。");
+    };
+    auto expected_on = [&or_none, &tensha_days, &days, &next_taian](const civil_day& day) {
+        const int today_n = planner::mjd(day.y, day.m, day.d), month_end = planner::mjd(day.y, day.m, month_length(day.y, day.m));
         const almanac::old_date o = almanac::old_date_of(day.y, day.m, day.d);
         const std::string term = almanac::term_on(day.y, day.m, day.d);
         static const char* const weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
@@ -291,15 +304,17 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
                                         std::to_string(day.y) + "年の休日: " + list,
                                         "今日の干支は " + notes::kanshi(day.y, day.m, day.d) + "、選日は " + or_none(notes::senjitsu(day.y, day.m, day.d)) +
                                             "、雑節は " + or_none(notes::zassetsu(day.y, day.m, day.d)) + "。",
-                                        std::to_string(day.y) + "年の天赦日: " + tensha_days(day.y)};
+                                        std::to_string(day.y) + "年の天赦日: " + tensha_days(day.y),
+                                        "今月の営業日は、今日から月末まで " + std::to_string(days.networkdays(today_n, month_end)) + " 日です。",
+                                        next_taian(day)};
     };
-    // The first eight lines the sample prints, in UTF-8, in every setup.
+    // The first ten lines the sample prints, in UTF-8, in every setup.
     auto first_lines = [](const std::vector<run_result>& results) {
         std::vector<std::vector<std::string>> shown;
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             EXPECT_RAN_CLEANLY(results[i], setups[i]);
             std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
-            lines.resize(8);
+            lines.resize(10);
             shown.push_back(lines);
         }
         return shown;

@@ -76,7 +76,8 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     ASSERT_GE(before.size(), 3u);
     ASSERT_EQ(std::count(before.begin(), before.end(), old_date_promise), 1);
     ASSERT_EQ(std::count(before.begin(), before.end(), no_term_promise), 1);
-    for (const char* promise : {era_weekday_promise, no_day_off_promise, year_days_off_promise, notes_promise, year_tensha_promise})
+    for (const char* promise : {era_weekday_promise, no_day_off_promise, year_days_off_promise, notes_promise, year_tensha_promise,
+                                business_days_promise, next_taian_promise})
         ASSERT_EQ(std::count(before.begin(), before.end(), promise), 1) << promise;
     const std::vector<run_result> results = run_everywhere(sample, script_folder);
     const std::vector<std::string> after = promised_by(sample, in_japanese(today()));
@@ -89,6 +90,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     const std::regex year_days_off("[0-9]+年の休日: 1月1日 元日、.*");
     const std::regex notes("今日の干支は .+、選日は .+、雑節は .+。");
     const std::regex year_tensha("[0-9]+年の天赦日: [0-9]+月[0-9]+日(、[0-9]+月[0-9]+日)*");
+    const std::regex business_days("今月の営業日は、今日から月末まで [0-9]+ 日です。");
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
@@ -101,6 +103,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
             if (std::regex_match(line, year_days_off)) line = year_days_off_promise;
             if (std::regex_match(line, notes)) line = notes_promise;
             if (std::regex_match(line, year_tensha)) line = year_tensha_promise;
+            if (std::regex_match(line, business_days)) line = business_days_promise;
         }
         EXPECT_EQ(shown, shown == after ? after : before) << setups[i].name;
     }
@@ -216,7 +219,9 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
     for (const help_record& record : records) keywords.push_back(record.keyword);
     ASSERT_EQ(keywords, (std::vector<std::string>{"getroku", "rokuyo", "rokuyocode", "kyureki", "sekki", "getkyureki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki", "kanshi",
-                                                  "senjitsu", "zassetsu"}))
+                                                  "senjitsu", "zassetsu", "senjitsucode", "zassetsucode", "tsuusan",
+                                                  "nissu", "eigyoubi", "renkyuu", "eigyoubisuu", "gethizuke", "geteigyoubi",
+                                                  "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin"}))
         << "the keywords helpfile.hsp asks for";
 
     const std::vector<std::string> lines = lines_of(output_in_utf8(setups[0], r));

@@ -75,3 +75,8 @@ inline const char* const year_days_off_promise = "Y年の休日: 1月1日 元日
 // なし、雑節は なし。", "Y年の天赦日: m月d日、…".
 inline const char* const notes_promise = "今日の干支は 干支、選日は なし、雑節は なし。";
 inline const char* const year_tensha_promise = "Y年の天赦日: m月d日、…";
+// And of the business days left this month and the next 大安 that is one,
+// which the standard module cannot find past 2020: "今月の営業日は、今日から
+// 月末まで n 日です。", "次の大安の営業日は、標準版の範囲の外です。".
+inline const char* const business_days_promise = "今月の営業日は、今日から月末まで n 日です。";
+inline const char* const next_taian_promise = "次の大安の営業日は、標準版の範囲の外です。";
