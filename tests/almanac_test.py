@@ -1,11 +1,16 @@
 """The computed almanac of the wide module (src/lunarmonths_wide.h), the
-solar terms (src/solarterms.h) and the Sun's other longitudes
-(src/sun_events.h): the generator reproduces all three, the almanac agrees
+solar terms (src/solarterms.h), the Sun's other longitudes
+(src/sun_events.h) and the moments of the terms and the Moon's phases
+(src/sky_moments.h): the generator reproduces all four, the almanac agrees
 with the standard module's, the terms are the 24 of each year, the other
-longitudes fall in their months.
+longitudes fall in their months; every minute of the moments is the
+ephemeris's moment, found here apart from the generator, rounded by the
+almanac's rule, and the list of moments near midnight is complete.
 
 Usage: /usr/bin/python3 almanac_test.py
 """
+import datetime
+import math
 import os
 import re
 import subprocess
@@ -18,6 +23,7 @@ WIDE = os.path.join(ROOT, "src", "lunarmonths_wide.h")
 STANDARD = os.path.join(ROOT, "src", "lunarmonths.h")
 TERMS = os.path.join(ROOT, "src", "solarterms.h")
 EVENTS = os.path.join(ROOT, "src", "sun_events.h")
+MOMENTS = os.path.join(ROOT, "src", "sky_moments.h")
 
 
 def year_lines(path):
@@ -30,10 +36,10 @@ class ComputedAlmanac(unittest.TestCase):
     def test_generator_reproduces_the_headers(self):
         with tempfile.TemporaryDirectory() as tmp:
             months, terms = os.path.join(tmp, "lunarmonths_wide.h"), os.path.join(tmp, "solarterms.h")
-            events = os.path.join(tmp, "sun_events.h")
-            subprocess.run([sys.executable, os.path.join(ROOT, "tools", "lunarmonths.py"), months, terms, events],
+            events, moments = os.path.join(tmp, "sun_events.h"), os.path.join(tmp, "sky_moments.h")
+            subprocess.run([sys.executable, os.path.join(ROOT, "tools", "lunarmonths.py"), months, terms, events, moments],
                            check=True, stdout=subprocess.DEVNULL)
-            for made, kept in ((months, WIDE), (terms, TERMS), (events, EVENTS)):
+            for made, kept in ((months, WIDE), (terms, TERMS), (events, EVENTS), (moments, MOMENTS)):
                 with open(made, "rb") as f, open(kept, "rb") as g:
                     self.assertEqual(f.read(), g.read(), kept)
 
@@ -94,6 +100,107 @@ class ComputedAlmanac(unittest.TestCase):
         # 2024's spring equinox at 12:06 JST, 2026's autumn one at 09:05.
         self.assertEqual(events[2024].split()[7], "pm")
         self.assertEqual(events[2026].split()[8], "am")
+
+
+def moment_lines(name):
+    """{year: [fields]} of one array of src/sky_moments.h."""
+    with open(MOMENTS, encoding="utf-8") as f:
+        text = f.read()
+    body = text[text.index(f"std::string_view {name}[] = {{"):]
+    body = body[:body.index("};")]
+    return {int(m.group(1)): m.group(2).split() for m in re.finditer(r'^    "(\d{4}) ?([^"]*)",$', body, re.M)}
+
+
+def phases_of(year):
+    """[(date, minute, name)] of the Moon's phases of a year in sky_moments.h."""
+    fields = moment_lines("moon_phases")[year]
+    return [(fields[i], fields[i + 1], fields[i + 2]) for i in range(0, len(fields), 3)]
+
+
+class Moments(unittest.TestCase):
+    """The moments, by the tests' own search: each moment where the
+    longitude (the Sun's, or the Moon's less the Sun's) reaches its angle,
+    by bisection on the ephemeris's positions; rounded to the nearest
+    minute, a day's last half minute kept at 23:59."""
+
+    @staticmethod
+    def longitude(body, t):
+        import ephem
+        body.compute(t, epoch=t)
+        ecliptic = ephem.Ecliptic(ephem.Equatorial(body.g_ra, body.g_dec, epoch=t), epoch=t)
+        return math.degrees(ecliptic.lon)
+
+    @classmethod
+    def reach(cls, angle_at, target, near):
+        """The moment within a day of near at which angle_at reaches target."""
+        def past(t):
+            d = (angle_at(t) - target) % 360
+            return d - 360 if d > 180 else d
+        lo, hi = near - 1, near + 1
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            if past(mid) < 0:
+                lo = mid
+            else:
+                hi = mid
+        return (lo + hi) / 2
+
+    @staticmethod
+    def in_jst(t):
+        """(date, "HH:MM", seconds past midnight) of moment t in JST."""
+        import ephem
+        moment = ephem.Date(t + 9 * ephem.hour).datetime()
+        seconds = moment.hour * 3600 + moment.minute * 60 + moment.second + moment.microsecond / 1e6
+        minutes = min(int((seconds + 30) // 60), 1439)
+        return moment.date(), f"{minutes // 60:02d}:{minutes % 60:02d}", seconds
+
+    def test_every_minute_is_the_ephemeris_moment_rounded(self):
+        import ephem
+        sun, moon = ephem.Sun(), ephem.Moon()
+        terms, term_times = year_lines(TERMS), moment_lines("solar_term_times")
+        self.assertEqual(sorted(term_times), list(range(1873, 2101)))
+        near_midnight = []
+        for year in range(1873, 2101):
+            days = terms[year].split()[1:]
+            for k, (day, minute) in enumerate(zip(days, term_times[year])):
+                angle = (285 + 15 * k) % 360
+                t = self.reach(lambda t: self.longitude(sun, t), angle, ephem.Date(f"{year}/{day[:2]}/{day[3:]} 03:00"))
+                date, hhmm, seconds = self.in_jst(t)
+                self.assertEqual((f"{date:%m-%d}", hhmm), (day, minute), (year, k))
+                if min(seconds, 86400 - seconds) < 120:
+                    near_midnight.append(f"{date:%Y-%m-%d}")
+            for date, minute, name in phases_of(year):
+                angle = ["新月", "上弦", "満月", "下弦"].index(name) * 90
+                t = self.reach(lambda t: self.longitude(moon, t) - self.longitude(sun, t), angle,
+                               ephem.Date(f"{year}/{date[:2]}/{date[3:]} {minute}") - 9 * ephem.hour)
+                got_date, hhmm, seconds = self.in_jst(t)
+                self.assertEqual((f"{got_date:%m-%d}", hhmm), (date, minute), (year, name))
+                if min(seconds, 86400 - seconds) < 120:
+                    near_midnight.append(f"{got_date:%Y-%m-%d}")
+        with open(MOMENTS, encoding="utf-8") as f:
+            listed = re.findall(r"^//   \S+ (\d{4}-\d\d-\d\d) ", f.read(), re.M)
+        self.assertEqual(sorted(listed), sorted(near_midnight))
+
+    def test_the_phases_come_in_turn_and_the_new_moons_begin_the_months(self):
+        names = ["新月", "上弦", "満月", "下弦"]
+        phases = [(year, p) for year in range(1873, 2101) for p in phases_of(year)]
+        for (_, a), (_, b) in zip(phases, phases[1:]):
+            self.assertEqual(names.index(b[2]), (names.index(a[2]) + 1) % 4, (a, b))
+        new_moons = [f"{year} {date}" for year, (date, _, name) in phases if name == "新月"]
+        starts = [f"{year} {e[:5]}" for year, line in sorted(year_lines(WIDE).items()) for e in line.split()[1:]]
+        self.assertEqual(new_moons, starts)
+
+    def test_the_moments_published_tables_give(self):
+        # The national almanac's minutes; 1931-04-18's new moon fell at
+        # 09:59:34 by this ephemeris, which rounds to 10:00 (tables from
+        # other ephemerides print 09:59).
+        self.assertIn(("01-30", "01:29", "新月"), phases_of(1968))
+        self.assertIn(("09-28", "13:07", "新月"), phases_of(1981))
+        self.assertIn(("02-16", "04:20", "上弦"), phases_of(1959))
+        self.assertIn(("04-18", "10:00", "新月"), phases_of(1931))
+        self.assertEqual(moment_lines("solar_term_times")[2026][23], "05:50")  # 冬至 2026-12-22
+        # A moment in a day's last half minute stays 23:59: 1913-12-13's 満月 at 23:59:59.
+        self.assertIn(("12-13", "23:59", "満月"), phases_of(1913))
 
 
 if __name__ == "__main__":

@@ -6,10 +6,11 @@ longitudes the almanac's seasonal days (雑節) take, with the half day of
 each equinox, from an ephemeris (Debian's python3-ephem), and writes them in
 the almanac form tolvik is built from: the months to
 src/lunarmonths_wide.h, the terms to src/solarterms.h, the other
-longitudes to src/sun_events.h.
+longitudes to src/sun_events.h, the terms' and the Moon's principal
+phases' minutes to src/sky_moments.h.
 
-Usage: tools/lunarmonths.py [MONTHS-OUTPUT [TERMS-OUTPUT [EVENTS-OUTPUT]]]
-       (default: src/lunarmonths_wide.h src/solarterms.h src/sun_events.h)
+Usage: tools/lunarmonths.py [MONTHS-OUTPUT [TERMS-OUTPUT [EVENTS-OUTPUT [MOMENTS-OUTPUT]]]]
+       (default: src/lunarmonths_wide.h src/solarterms.h src/sun_events.h src/sky_moments.h)
 
 The rules, as modern almanacs use them:
 - Days are counted in Japan Standard Time (UTC+9). A month starts on the JST
@@ -32,6 +33,14 @@ The rules, as modern almanacs use them:
   土用入り, 入梅 and 半夏生 fall on) likewise, as JST dates; and for the
   spring and autumn equinox whether its moment is before noon JST (the
   tie of 社日).
+
+- The Moon's principal phases are the moments the Moon's apparent
+  geocentric ecliptic longitude less the Sun's reaches 0 (新月), 90 (上弦),
+  180 (満月) and 270 degrees (下弦), as ephem's phase functions find them
+  (its new moons are the months' first days above).
+- A moment's time is its JST minute, rounded to the nearest (05:49:59 is
+  05:50), except that one in a day's last half minute stays 23:59, so that
+  its date does not change.
 
 It prints every new moon and every solar term within two minutes of
 midnight JST: there the date depends on the ephemeris and, years ahead, on
@@ -129,17 +138,50 @@ def close_to_midnight(t):
     return min(off, 1 - off) < CLOSE
 
 
+def jst_minute(t):
+    """The JST time of t as the almanac prints it, "HH:MM": rounded to the
+    nearest minute, but 23:59 in a day's last half minute."""
+    moment = ephem.Date(t + JST).datetime()
+    seconds = moment.hour * 3600 + moment.minute * 60 + moment.second + moment.microsecond / 1e6
+    minutes = min(int((seconds + 30) // 60), 24 * 60 - 1)
+    return f"{minutes // 60:02d}:{minutes % 60:02d}"
+
+
+PHASES = [(ephem.next_new_moon, "新月"), (ephem.next_first_quarter_moon, "上弦"), (ephem.next_full_moon, "満月"),
+          (ephem.next_last_quarter_moon, "下弦")]
+
+
+def moon_phases(start, end):
+    """(time, name) of every principal phase of the Moon from start to end,
+    in order; checks that they come in turn."""
+    phases = []
+    for find, name in PHASES:
+        t = find(start)
+        while t < end:
+            phases.append((t, name))
+            t = find(t + 1)
+    phases.sort()
+    names = [name for _, name in PHASES]
+    for (_, a), (_, b) in zip(phases, phases[1:]):
+        if names.index(b) != (names.index(a) + 1) % 4:
+            raise Unexpected(f"{b} after {a}")
+    return phases
+
+
 def solar_term_years(start, end):
     """{year: [the JST date of each of its 24 terms, in TERM_NAMES' order]}
-    for FIRST_YEAR to LAST_YEAR, and the terms close to midnight as (name,
-    time); checks that each Gregorian month holds two terms."""
+    for FIRST_YEAR to LAST_YEAR, its terms' times as {year: [time]}, and the
+    terms close to midnight as (name, time); checks that each Gregorian month
+    holds two terms."""
     years = {}
+    times = {}
     close = []
     for t, angle in terms_every(15, start, end):
         day = jst_date(t)
         if FIRST_YEAR <= day.year <= LAST_YEAR:
             name = TERM_NAMES[(angle - 285) % 360 // 15]
             years.setdefault(day.year, []).append((day, name))
+            times.setdefault(day.year, []).append(t)
             if close_to_midnight(t):
                 close.append((name, t))
     for year, terms in years.items():
@@ -147,7 +189,7 @@ def solar_term_years(start, end):
             raise Unexpected(f"the terms of {year} are not the 24 in order")
         if [day.month for day, _ in terms] != [m for m in range(1, 13) for _ in (0, 1)]:
             raise Unexpected(f"a month of {year} does not hold two terms")
-    return {year: [day for day, _ in terms] for year, terms in years.items()}, close
+    return {year: [day for day, _ in terms] for year, terms in years.items()}, times, close
 
 
 def close_to_noon(t):
@@ -261,6 +303,7 @@ def main():
     output = sys.argv[1] if len(sys.argv) > 1 else "src/lunarmonths_wide.h"
     terms_output = sys.argv[2] if len(sys.argv) > 2 else "src/solarterms.h"
     events_output = sys.argv[3] if len(sys.argv) > 3 else "src/sun_events.h"
+    moments_output = sys.argv[4] if len(sys.argv) > 4 else "src/sky_moments.h"
     begin, end = ephem.Date(f"{FIRST_YEAR - 1}/6/1"), ephem.Date(f"{LAST_YEAR + 1}/6/1")
     moons = new_moons(begin, end)
     terms = principal_terms(begin - 40, end + 40)
@@ -294,11 +337,17 @@ def main():
     for t in moons:
         if close_to_midnight(t) and FIRST_YEAR <= jst_date(t).year <= LAST_YEAR:
             print(f"close call: new moon at {jst_text(t)}")
-    term_days, close_terms = solar_term_years(begin, end)
+    term_days, term_times, close_terms = solar_term_years(begin, end)
     for name, t in close_terms:
         print(f"close call: {name} at {jst_text(t)}")
     events, close_events = event_years()
     for name, t in close_events:
+        print(f"close call: {name} at {jst_text(t)}")
+    phases = [(t, name) for t, name in moon_phases(begin, end) if FIRST_YEAR <= jst_date(t).year <= LAST_YEAR]
+    if [jst_date(t) for t, name in phases if name == "新月"] != [d for d in starts if FIRST_YEAR <= d.year <= LAST_YEAR]:
+        raise Unexpected("the new moons are not the months' first days")
+    close_phases = [(name, t) for t, name in phases if close_to_midnight(t)]
+    for name, t in close_phases:
         print(f"close call: {name} at {jst_text(t)}")
 
     with open(output, "w", encoding="utf-8", newline="\n") as f:
@@ -321,6 +370,19 @@ def main():
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             days, mornings = events[year]
             f.write(f'    "{year} {" ".join(f"{day:%m-%d}" for day in days)} {" ".join("am" if m else "pm" for m in mornings)}",\n')
+        f.write("};\n")
+    with open(moments_output, "w", encoding="utf-8", newline="\n") as f:
+        close = "".join(f"//   {name} {jst_text(t)}\n" for name, t in close_terms + close_phases)
+        f.write(MOMENTS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close))
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
+            f.write(f'    "{year} {" ".join(jst_minute(t) for t in term_times[year])}",\n')
+        f.write("};\n\n// One text per year from " + f"{FIRST_YEAR} to {LAST_YEAR}" + ": the year, then \"MM-DD HH:MM NAME\" for each principal\n"
+                "// phase of the Moon whose JST date falls in it, in order: its date and\n"
+                "// minute, and 新月, 上弦, 満月 or 下弦 (the 新月 are the lunisolar months'\n"
+                "// first days of lunarmonths_wide.h).\ninline constexpr std::string_view moon_phases[] = {\n")
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
+            entries = [f"{jst_date(t):%m-%d} {jst_minute(t)} {name}" for t, name in phases if jst_date(t).year == year]
+            f.write(f'    "{year} {" ".join(entries)}",\n')
         f.write("};\n")
 
 
@@ -403,6 +465,27 @@ inline constexpr int sun_event_longitudes[] = {{{angles}}};
 // JST or from noon on. These fall within two minutes of midnight (an
 // equinox of noon), where another almanac may give the other day (half):
 {close}inline constexpr std::string_view sun_event_days[] = {{
+"""
+
+MOMENTS_HEADER = """\
+// The moments of the sky of {first} to {last} to the minute, as the national
+// almanac prints them (JST, rounded to the nearest minute; a moment in a
+// day's last half minute stays 23:59): the 24 solar terms and the Moon's
+// principal phases, computed by {script} from an ephemeris, not edited by
+// hand. Rerun it after changing it; a test checks that the output is
+// unchanged. Ephemerides differ by up to about 70 seconds; these fall within
+// two minutes of midnight, where another almanac may give the other day:
+{close}#pragma once
+
+#include <string_view>
+
+inline constexpr int sky_moments_first_year = {first};
+inline constexpr int sky_moments_last_year = {last};
+
+// One text per year from {first} to {last}: the year, then "HH:MM" for each of
+// its 24 solar terms in the order of solar_term_names (solarterms.h, which
+// gives their days).
+inline constexpr std::string_view solar_term_times[] = {{
 """
 
 if __name__ == "__main__":
