@@ -20,6 +20,18 @@ using planner::mjd;
 
 std::string date_text(int y, int m, int d) { return std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d); }
 
+// Runs the script of tests/hsp/ in every setup and holds its lines to
+// `expected`, line by line (the first that differs is the one shown).
+void expect_lines(const char* name, const std::vector<std::string>& expected) {
+    const std::vector<run_result> results = run_everywhere(script(name), script_folder);
+    for (std::size_t i = 0; i < std::size(setups); ++i) {
+        EXPECT_RAN_CLEANLY(results[i], setups[i]);
+        const std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
+        ASSERT_EQ(lines.size(), expected.size()) << setups[i].name;
+        for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(lines[k], expected[k]) << setups[i].name;
+    }
+}
+
 // tests/hsp/planner.hsp: every day of every year of the range under the
 // rules a script starts with.
 TEST(Planner, AnswersEveryDayFrom1873To2100InEverySetup) {
@@ -71,13 +83,7 @@ TEST(Planner, FollowsACompanysRulesOverThreeYearsInEverySetup) {
     ASSERT_TRUE(company.business(mjd(2026, 5, 4))) << "みどりの日 worked";
     ASSERT_TRUE(company.business(mjd(2026, 5, 9))) << "a Saturday";
     ASSERT_FALSE(company.business(mjd(2026, 8, 13))) << "a closure";
-    const std::vector<run_result> results = run_everywhere(script("planner_rules.hsp"), script_folder);
-    for (std::size_t i = 0; i < std::size(setups); ++i) {
-        EXPECT_RAN_CLEANLY(results[i], setups[i]);
-        const std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
-        ASSERT_EQ(lines.size(), expected.size()) << setups[i].name;
-        for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(lines[k], expected[k]) << setups[i].name;
-    }
+    expect_lines("planner_rules.hsp", expected);
 }
 
 // tests/hsp/planner_edges.hsp: the first and last days, days out of range
@@ -178,13 +184,7 @@ public:
                 expected.push_back(line);
             }
         }
-        const std::vector<run_result> results = run_everywhere(script("planner_sweep.hsp"), script_folder);
-        for (std::size_t i = 0; i < std::size(setups); ++i) {
-            EXPECT_RAN_CLEANLY(results[i], setups[i]);
-            const std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
-            ASSERT_EQ(lines.size(), expected.size()) << setups[i].name;
-            for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(lines[k], expected[k]) << setups[i].name;
-        }
+        expect_lines("planner_sweep.hsp", expected);
     }
 };
 
