@@ -53,6 +53,10 @@
 inline constexpr int sky_moments_first_year = 1873;
 inline constexpr int sky_moments_last_year = 2100;
 
+// The last new moon before 1 January 1873, "YYYY-MM-DD HH:MM": the moon's
+// age on the first days counts from it.
+inline constexpr std::string_view new_moon_before_first = "1872-12-30 15:36";
+
 // One text per year from 1873 to 2100: the year, then "HH:MM" for each of
 // its 24 solar terms in the order of solar_term_names (solarterms.h, which
 // gives their days).

@@ -343,7 +343,9 @@ def main():
     events, close_events = event_years()
     for name, t in close_events:
         print(f"close call: {name} at {jst_text(t)}")
-    phases = [(t, name) for t, name in moon_phases(begin, end) if FIRST_YEAR <= jst_date(t).year <= LAST_YEAR]
+    all_phases = moon_phases(begin, end)
+    phases = [(t, name) for t, name in all_phases if FIRST_YEAR <= jst_date(t).year <= LAST_YEAR]
+    before = [t for t, name in all_phases if name == "新月" and jst_date(t).year < FIRST_YEAR][-1]
     if [jst_date(t) for t, name in phases if name == "新月"] != [d for d in starts if FIRST_YEAR <= d.year <= LAST_YEAR]:
         raise Unexpected("the new moons are not the months' first days")
     close_phases = [(name, t) for t, name in phases if close_to_midnight(t)]
@@ -373,7 +375,8 @@ def main():
         f.write("};\n")
     with open(moments_output, "w", encoding="utf-8", newline="\n") as f:
         close = "".join(f"//   {name} {jst_text(t)}\n" for name, t in close_terms + close_phases)
-        f.write(MOMENTS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close))
+        f.write(MOMENTS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close,
+                                      before=f"{jst_date(before):%Y-%m-%d} {jst_minute(before)}"))
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             f.write(f'    "{year} {" ".join(jst_minute(t) for t in term_times[year])}",\n')
         f.write("};\n\n// One text per year from " + f"{FIRST_YEAR} to {LAST_YEAR}" + ": the year, then \"MM-DD HH:MM NAME\" for each principal\n"
@@ -481,6 +484,10 @@ MOMENTS_HEADER = """\
 
 inline constexpr int sky_moments_first_year = {first};
 inline constexpr int sky_moments_last_year = {last};
+
+// The last new moon before 1 January {first}, "YYYY-MM-DD HH:MM": the moon's
+// age on the first days counts from it.
+inline constexpr std::string_view new_moon_before_first = "{before}";
 
 // One text per year from {first} to {last}: the year, then "HH:MM" for each of
 // its 24 solar terms in the order of solar_term_names (solarterms.h, which

@@ -61,6 +61,7 @@
 #include "note_rules.h"
 #include "holidays.h"
 #include "oldcalendar.h"
+#include "sky_moments.h"
 #include "sun_events.h"
 #include "tolvikget.h"
 
@@ -532,6 +533,115 @@ void print_notes() {
     print_year_records("seasons", "tolvik_zb", oldcalendar::first, oldcalendar::last, 5, seasons_record);
 }
 
+// The fields of a year's line of sky_moments.h, after the year.
+std::vector<std::string> fields_of(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t at = 5;
+    while (at < line.size()) {
+        std::size_t end = line.find(' ', at);
+        if (end == std::string_view::npos) end = line.size();
+        fields.emplace_back(line.substr(at, end - at));
+        at = end + 1;
+    }
+    return fields;
+}
+
+// A "HH:MM" as minutes of the day.
+int minutes_of(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
+
+// The moments of the sky (sky_moments.h), in minutes counted from
+// 1873-01-01 00:00 JST. The terms: the 24 of 1873 in four base-32 digits
+// each, then a byte a term a year (1874 on): how many minutes its moment
+// lies after the same term's of the year before beyond 525,949 (the
+// tropical year, 365.2422 days), plus 38. The Moon's phases (tolvik_mp):
+// the first one's minutes in four base-32 digits, that phase (48 + 0 新月, 1 上弦, 2
+// 満月, 3 下弦; the others follow in turn) and the number of phases, then
+// the minutes from each to the next: the first eight less 9,400 in two
+// bytes of base 77, the others as how far each lies from twice the step a
+// month (four phases) before less the one two months before, plus 310,
+// two of those in three bytes (550 times the first plus the second).
+void print_sky() {
+    static_assert(sky_moments_first_year == oldcalendar::first && sky_moments_last_year == oldcalendar::last);
+    const int epoch = days_from_civil(oldcalendar::first, 1, 1);
+    auto moment = [epoch](int y, int m, int d, const std::string& hhmm) { return (days_from_civil(y, m, d) - epoch) * 1440 + minutes_of(hhmm); };
+    std::vector<int> terms;
+    for (int y = oldcalendar::first; y <= oldcalendar::last; ++y) {
+        const std::vector<std::string> times = fields_of(solar_term_times[y - oldcalendar::first]);
+        const std::vector<std::string> days = fields_of(solar_term_days[y - oldcalendar::first]);
+        if (times.size() != 24 || days.size() != 24) fail("has not 24 terms' moments", y, 0, 0);
+        for (int k = 0; k < 24; ++k) terms.push_back(moment(y, std::stoi(days[k].substr(0, 2)), std::stoi(days[k].substr(3, 2)), times[k]));
+    }
+    std::string firsts;
+    for (int k = 0; k < 24; ++k) firsts += base32(terms[k], 4);
+    std::printf(
+        ";\t二十四節気と月の満ち欠けの時刻 (src/sky_moments.h。日本標準時の分、1873年1月1日 0 時から\n"
+        ";\t数えた分)。節気: tolvik_term_firsts は 1873年の 24 の節気 (小寒から) の時刻 (32 進 4 桁)、\n"
+        ";\t表 tolvik_st (1874年から 1 年 24 バイト) は、前の年の同じ節気から 525949 分 (365.2422 日)\n"
+        ";\tより何分後か + 38 (48 + 値、92 は飛ばす)。\n"
+        "#define tolvik_term_firsts \"%s\"\n",
+        firsts.c_str());
+    print_year_records("sky_terms", "tolvik_st", oldcalendar::first + 1, oldcalendar::last, 24, [&terms](int y) {
+        std::string r;
+        const int at = (y - oldcalendar::first) * 24;
+        for (int k = 0; k < 24; ++k) r += table_byte(terms[at + k] - terms[at + k - 24] - 525949 + 38);
+        return r;
+    });
+    static const std::string_view phase_names[] = {"新月", "上弦", "満月", "下弦"};
+    std::vector<int> phases;  // minutes from 1873-01-01 00:00 JST
+    int first_kind = -1;
+    for (int y = oldcalendar::first; y <= oldcalendar::last; ++y) {
+        const std::vector<std::string> f = fields_of(moon_phases[y - oldcalendar::first]);
+        for (std::size_t i = 0; i < f.size(); i += 3) {
+            phases.push_back(moment(y, std::stoi(f[i].substr(0, 2)), std::stoi(f[i].substr(3, 2)), f[i + 1]));
+            const int kind = static_cast<int>(std::find(std::begin(phase_names), std::end(phase_names), f[i + 2]) - std::begin(phase_names));
+            if (first_kind < 0) first_kind = kind;
+            if (kind != (first_kind + static_cast<int>(phases.size()) - 1) % 4) fail("has a phase out of turn", y, kind, 0);
+        }
+    }
+    // The steps between phases (from the first), the first eight as they
+    // are, then each as its difference from twice the step a month before
+    // less the one two months before, two of those in three bytes.
+    std::vector<int> steps(phases.size());
+    for (std::size_t i = 1; i < phases.size(); ++i) steps[i] = phases[i] - phases[i - 1];
+    std::string bytes = base32(phases[0], 4) + static_cast<char>(48 + first_kind) + base32(static_cast<int>(phases.size()), 3);
+    for (std::size_t i = 1; i <= 8; ++i) {
+        const int step = steps[i] - 9400;
+        if (step < 0 || step >= 77 * 77) fail("has a phase step out of range", static_cast<int>(i), step, 0);
+        bytes += table_byte(step / 77);
+        bytes += table_byte(step % 77);
+    }
+    std::vector<int> rest;
+    for (std::size_t i = 9; i < phases.size(); ++i) {
+        const int r = steps[i] - 2 * steps[i - 4] + steps[i - 8] + 310;
+        if (r < 0 || r >= 550) fail("has a phase beyond its prediction", static_cast<int>(i), r, 0);
+        rest.push_back(r);
+    }
+    if (rest.size() % 2) rest.push_back(0);
+    for (std::size_t i = 0; i < rest.size(); i += 2) {
+        const int pair = rest[i] * 550 + rest[i + 1];
+        bytes += table_byte(pair / (77 * 77));
+        bytes += table_byte(pair / 77 % 77);
+        bytes += table_byte(pair % 77);
+    }
+    const std::string before(new_moon_before_first);
+    std::printf(
+        ";\t月の満ち欠け (新月、上弦、満月、下弦) の表 tolvik_mp: 1873年の最初のものの時刻 (32 進 4 桁)、\n"
+        ";\tそれがどれか (48 + 0 新月、1 上弦、2 満月、3 下弦。あとは順に続く)、数 (32 進 3 桁)、それから\n"
+        ";\t1 つ前のものからの分 (間隔) を: 最初の 8 つは間隔 - 9400 を 2 バイト (77 進。48 + 値、92 は\n"
+        ";\t飛ばす)、あとは 間隔 - 2 * (4 つ前の間隔) + (8 つ前の間隔) + 310 (0～549) を 2 つずつ、\n"
+        ";\t前のもの * 550 + 後のものを 3 バイト (77 進) に。tolvik_new_moon_before: 1873年1月1日より\n"
+        ";\t前の最後の新月の時刻 (同じ分。負)。tolvik_phase_hex: 名前。\n"
+        "#const tolvik_new_moon_before %d\n#define tolvik_phase_hex \"%s\"\n",
+        moment(std::stoi(before.substr(0, 4)), std::stoi(before.substr(5, 2)), std::stoi(before.substr(8, 2)), before.substr(11)),
+        (hex_of("新月") + hex_of("上弦") + hex_of("満月") + hex_of("下弦")).c_str());
+    std::string fill = "#define tolvik_phases_fill sdim tolvik_mp, " + std::to_string(bytes.size() + 1);
+    for (std::size_t at = 0, part = 0; at < bytes.size(); at += 960, ++part) {
+        std::printf("#define tolvik_phases_%zu poke tolvik_mp, %zu, \"%s\"\n", part, at, bytes.substr(at, 960).c_str());
+        fill += " : tolvik_phases_" + std::to_string(part);
+    }
+    std::printf("%s\n", fill.c_str());
+}
+
 // The part of the functions of a day (shukujitsu, wareki, getwareki,
 // youbi, getshinreki): the range, its readers (days_reader.as) and data.
 void print_days() {
@@ -547,6 +657,7 @@ void print_days() {
     print_eras();
     print_new_from_old();
     print_notes();
+    print_sky();
 }
 
 }  // namespace
