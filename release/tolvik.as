@@ -23,6 +23,10 @@
 ;	  c = renkyuu(2019, 5, 1)            ; 10 (その日を含む連休の日数)
 ;	  geteigyoubi v, 2026, 12, 28, 20    ; v = 2027, 1, 27 (20 営業日後)
 ;	  c = eigyoubisuu(2026, 12, 1, 2027, 1, 31)  ; 42 (両方の日を含む営業日の数)
+;	  mes sekkijikoku(2026, 12, 22)      ; "05:50" (節気の時刻。節気の日でなければ "")
+;	  mes sakubou(1968, 1, 30)           ; "新月" (新月・上弦・満月・下弦の日。ほかは "")
+;	  mes sakuboujikoku(1968, 1, 30)     ; "01:29" (その時刻)
+;	  mes strf("%.1f", getsurei(1968, 1, 30))  ; "0.4" (正午の月齢)
 ;
 ;	範囲外 (年が標準版は 1994～2020、広範囲版 (1873-2100 フォルダのもの) は 1873～2100、
 ;	月が 1～12、日が 1～31 の外) では、getroku は stat = -1 で変数をそのままにし、
@@ -53,8 +57,8 @@
 ;	名前: このファイルが使う名前は getroku、rokuyo、rokuyocode、getkyureki、kyureki、
 ;	sekki、shukujitsu、wareki、getwareki、youbi、getshinreki、kanshi、senjitsu、zassetsu、
 ;	senjitsucode、zassetsucode、tsuusan、gethizuke、nissu、eigyoubi、renkyuu、geteigyoubi、
-;	eigyoubisuu、eigyoubi_settei、eigyoubi_yasumi、eigyoubi_shukkin と、tolvik で始まるもの
-;	(前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、
+;	eigyoubisuu、eigyoubi_settei、eigyoubi_yasumi、eigyoubi_shukkin、sekkijikoku、sakubou、
+;	sakuboujikoku、getsurei と、tolvik で始まるもの (前の _ は除いて) だけ。スクリプトはそれ以外のどんな名前でも、
 ;	命令・関数・マクロ・変数・ラベルに使える (HSP の命令やマクロの名前はモジュールの
 ;	中にも届くため)。
 ;
@@ -464,6 +468,204 @@
 	if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
 	tolvik_stat = 0
 	return tolvik_terms(tolvik_cal_term(tolvik_cb, tolvik_month, tolvik_day))
+
+#global
+
+;	---- 空の時刻: 節気の時刻、月の満ち欠け、月齢 (どちらの形でも、tolvikdata.as から) ----
+;	時刻は日本標準時の分で、近いほうへ丸める (05:49:59 は 05:50)。その日の最後の 30 秒のものは
+;	23:59 のまま (日付が変わらないように)。天体暦の計算 (src/sky_moments.h) によるもので、ほかの
+;	暦とは 1 分ほど違うことがある。関数ごとにモジュールが 1 つ。sakuboujikoku と getsurei は表を
+;	持たず、sakubou が月ごとに読み替えた値を読むので、sakubou のモジュールより前に置く。
+
+#module tolvik_sekkijikoku
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_last : dim tolvik_x : sdim tolvik_times
+	return
+
+;	sekkijikoku(年, 月, 日): その日に入る二十四節気 (sekki() が名前を返すもの) の時刻 ("05:50"、
+;	数字は半角)。節気の日でなければ ""。1873年1月1日～2100年12月31日の本当にある日付のほかは ""
+;	で stat = -1 (答えれば 0)。
+#defcfunc sekkijikoku int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_times(tolvik_v)
+
+;	最初の呼び出しで一度: すべての節気の時刻 tolvik_tm((年 - 1873) * 24 + 番号) を、1873年1月1日
+;	0 時からの分で (1873年のものに、1 年ごとの差を足して)。tolvik_times(2 + その日の分) は時刻の
+;	文字列 (読み替えた月のものだけ作ってある。1 は節気の日でない日の "")。
+#deffunc local tolvik_setup
+	tolvik_sky_terms_fill
+	tolvik_firsts = tolvik_term_firsts
+	dim tolvik_tm, (tolvik_days_last_year - tolvik_days_first_year + 1) * 24
+	repeat 24
+		tolvik_k = cnt
+		repeat 4 : tolvik_tm(tolvik_k) = tolvik_tm(tolvik_k) * 32 + peek(tolvik_firsts, tolvik_k * 4 + cnt) - 48 : loop
+	loop
+	repeat (tolvik_days_last_year - tolvik_days_first_year) * 24, 24
+		tolvik_tm(cnt) = tolvik_tm(cnt - 24) + 525949 - 38 + tolvik_table_value(tolvik_st, cnt - 24)
+	loop
+	sdim tolvik_times, 8, 1442
+	dim tolvik_x, tolvik_days_size
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとに、節気の日なら 2 + その時刻の分、ほかの日は 1。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_month_fill 1
+	tolvik_d0 = tolvik_day_number(tolvik_y, tolvik_m, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)
+	repeat 2
+		tolvik_t = tolvik_tm((tolvik_y - tolvik_days_first_year) * 24 + (tolvik_m - 1) * 2 + cnt)
+		tolvik_mm = tolvik_t \ 1440
+		tolvik_x(tolvik_days_base(tolvik_y, tolvik_m) + tolvik_t / 1440 - tolvik_d0 + 1) = 2 + tolvik_mm
+		tolvik_times(2 + tolvik_mm) = strf("%02d:%02d", tolvik_mm / 60, tolvik_mm \ 60)
+	loop
+	return
+
+#global
+
+#module tolvik_sakuboujikoku
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: sakubou のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
+;	警告を出さないため (このモジュールが前にあるので)。
+#deffunc local tolvik_vars
+	dim tolvik_last@tolvik_sakubou : dim tolvik_clock@tolvik_sakubou : sdim tolvik_times@tolvik_sakubou
+	return
+
+;	sakuboujikoku(年, 月, 日): その日の月の満ち欠け (sakubou() が名前を返すもの) の時刻 ("21:17")。
+;	ほかの日は ""。stat は sakubou と同じ。sakubou が読み替えた日の値を読む。
+#define tolvik_ask_sakubou tolvik_t = sakubou(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc sakuboujikoku int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_clock@tolvik_sakubou, tolvik_last@tolvik_sakubou, tolvik_ask_sakubou
+	if tolvik_v < 0 : tolvik_stat@tolvik_sakubou = -1 : return ""
+	tolvik_stat@tolvik_sakubou = 0
+	return tolvik_times@tolvik_sakubou(tolvik_v)
+
+#global
+
+#module tolvik_getsurei
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: sakubou のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
+;	警告を出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_last@tolvik_sakubou : dim tolvik_age@tolvik_sakubou
+	return
+
+;	getsurei(年, 月, 日): その日の正午 (日本標準時) の月齢: その時刻かその前の最後の新月からの日数を、
+;	小数 1 桁に丸めた実数 (0.0～29.x。strf("%.1f", getsurei(年, 月, 日)) で表示できる)。新月が正午より
+;	後の日は前の月齢のまま (29.x) で、次の日が 0.x になる。1873年1月1日～2100年12月31日の本当にある
+;	日付のほかは -1.0 で stat = -1 (答えれば 0)。sakubou が読み替えた日の値 (10 倍の月齢 + 1) を読む。
+#define tolvik_ask_sakubou tolvik_t = sakubou(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc getsurei int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_age@tolvik_sakubou, tolvik_last@tolvik_sakubou, tolvik_ask_sakubou
+	if tolvik_v < 0 : tolvik_stat@tolvik_sakubou = -1 : return -1.0
+	tolvik_stat@tolvik_sakubou = 0
+	return double(tolvik_v - 1) / 10
+
+#global
+
+#module tolvik_sakubou
+#define tolvik_days_part
+#include "tolvikdata.as"
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため。
+#deffunc local tolvik_vars
+	dim tolvik_last : dim tolvik_x : dim tolvik_clock : dim tolvik_age : sdim tolvik_names : sdim tolvik_times : dim tolvik_pair
+	return
+
+;	sakubou(年, 月, 日): その日の月の満ち欠け ("新月"、"上弦"、"満月"、"下弦"。その時刻の日本標準時の
+;	日に)。ほかの日は ""。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1
+;	(答えれば 0)。月を初めて引くときに、その月の日ごとに 3 つを読み替える: tolvik_x は 名前の番号
+;	(1 なし、2 新月～5 下弦)、tolvik_clock は 2 + 時刻の分 (1 なし)、tolvik_age は 10 倍の正午の
+;	月齢 + 1 (sakuboujikoku と getsurei が読む)。
+#defcfunc sakubou int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_names(tolvik_v)
+
+;	最初の呼び出しで一度: すべての満ち欠けの時刻 tolvik_pt (1873年1月1日 0 時からの分。間隔 tolvik_ps
+;	を表から足して)、名前 (tolvik_names(2)～(5))、時刻の文字列 tolvik_times (sekkijikoku と同じ)、
+;	読み替える配列。満ち欠け i は (tolvik_kind + i) \ 4 (0 新月～3 下弦)。
+#deffunc local tolvik_setup
+	tolvik_phases_fill
+	tolvik_pn = 0 : repeat 3 : tolvik_pn = tolvik_pn * 32 + peek(tolvik_mp, 5 + cnt) - 48 : loop
+	dim tolvik_pt, tolvik_pn : dim tolvik_ps, tolvik_pn
+	repeat 4 : tolvik_pt = tolvik_pt * 32 + peek(tolvik_mp, cnt) - 48 : loop
+	tolvik_kind = peek(tolvik_mp, 4) - 48
+	repeat 8, 1
+		tolvik_ps(cnt) = 9400 + tolvik_table_value(tolvik_mp, 6 + cnt * 2) * 77 + tolvik_table_value(tolvik_mp, 7 + cnt * 2)
+		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
+	loop
+	;	あとは 2 つずつ 3 バイト: 間隔 = 値 - 310 + 2 * (4 つ前の間隔) - (8 つ前の間隔)。
+	tolvik_at = 24
+	repeat tolvik_pn - 9, 9
+		if cnt & 1 {
+			tolvik_pair = (tolvik_table_value(tolvik_mp, tolvik_at) * 77 + tolvik_table_value(tolvik_mp, tolvik_at + 1)) * 77 + tolvik_table_value(tolvik_mp, tolvik_at + 2)
+			tolvik_at += 3
+			tolvik_r = tolvik_pair / 550
+		} else {
+			tolvik_r = tolvik_pair \ 550
+		}
+		tolvik_ps(cnt) = tolvik_r - 310 + 2 * tolvik_ps(cnt - 4) - tolvik_ps(cnt - 8)
+		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
+	loop
+	sdim tolvik_names, 8, 6
+	repeat 4 : tolvik_maketext tolvik_names(cnt + 2), tolvik_phase_hex, cnt * 2, 2 : loop
+	sdim tolvik_times, 8, 1442
+	dim tolvik_x, tolvik_days_size : dim tolvik_clock, tolvik_days_size : dim tolvik_age, tolvik_days_size
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとの 3 つの値。月の 1 日の前の最後の新月 (1873年より前のもの
+;	からたどって) から、日ごとの正午までの時間を数える。
+#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+	tolvik_db = tolvik_days_base(tolvik_y, tolvik_m)
+	tolvik_dl = tolvik_month_length(tolvik_y, tolvik_m)
+	tolvik_start = (tolvik_day_number(tolvik_y, tolvik_m, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)) * 1440
+	;	2 か月ほど前 (間隔はおよそ 10631 分) から、月の 1 日の前の最後の新月まで。
+	tolvik_i = (tolvik_start - tolvik_pt(0)) / 10631 - 8
+	if tolvik_i < 0 : tolvik_i = 0
+	tolvik_nm = tolvik_new_moon_before
+	repeat
+		if tolvik_i >= tolvik_pn : break
+		if tolvik_pt(tolvik_i) >= tolvik_start : break
+		if (tolvik_kind + tolvik_i) \ 4 = 0 : tolvik_nm = tolvik_pt(tolvik_i)
+		tolvik_i++
+	loop
+	repeat 31, 1
+		if cnt > tolvik_dl {
+			tolvik_x(tolvik_db + cnt) = -1 : tolvik_clock(tolvik_db + cnt) = -1 : tolvik_age(tolvik_db + cnt) = -1
+		} else {
+			tolvik_dd = tolvik_db + cnt
+			tolvik_day0 = tolvik_start + (cnt - 1) * 1440
+			tolvik_x(tolvik_dd) = 1 : tolvik_clock(tolvik_dd) = 1
+			;	その日の満ち欠けは名前と時刻を、正午までの新月は月齢の起点に。
+			repeat
+				if tolvik_i >= tolvik_pn : break
+				if tolvik_pt(tolvik_i) >= tolvik_day0 + 1440 : break
+				tolvik_k = (tolvik_kind + tolvik_i) \ 4
+				tolvik_mm = tolvik_pt(tolvik_i) - tolvik_day0
+				if tolvik_mm >= 0 {
+					tolvik_x(tolvik_dd) = 2 + tolvik_k
+					tolvik_clock(tolvik_dd) = 2 + tolvik_mm
+					tolvik_times(2 + tolvik_mm) = strf("%02d:%02d", tolvik_mm / 60, tolvik_mm \ 60)
+				}
+				if (tolvik_k = 0) & (tolvik_mm > 720) : break		; 正午より後の新月は、次の日の起点に
+				if tolvik_k = 0 : tolvik_nm = tolvik_pt(tolvik_i)
+				tolvik_i++
+			loop
+			;	10 倍の月齢を、近いほうへ丸めて (1440 分が 1 日)。
+			tolvik_age(tolvik_dd) = ((tolvik_day0 + 720 - tolvik_nm) * 10 + 720) / 1440 + 1
+		}
+	loop
+	return
 
 #global
 

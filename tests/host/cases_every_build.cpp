@@ -11,6 +11,7 @@
 #include "almanac.h"
 #include "notes_expected.h"
 #include "planner_expected.h"
+#include "sky_expected.h"
 #include "scripts.h"
 #include "setups.h"
 
@@ -168,7 +169,12 @@ std::string names_script(const planting& p) {
            "\t\tt_plan += \" \" + tsuusan(2000, 1, cnt + 1) + \",\" + t_p(2) + \",\" + nissu(2000, cnt + 1) + \",\" + senjitsucode(2000, 1, cnt + 1) + \",\" + zassetsucode(2000, 1, cnt + 1)\n"
            "\t\tt_plan += \",\" + eigyoubi(2000, 1, cnt + 1) + \",\" + renkyuu(2000, 1, cnt + 1) + \",\" + t_q(2) + \",\" + eigyoubisuu(2000, 1, 1, 2000, 1, cnt + 1)\n"
            "\tloop\n"
-           "\tmes t_plan\n" +
+           "\tmes t_plan\n"
+           "\tt_sky = \"sky\"\n"
+           "\trepeat 6\n"
+           "\t\tt_sky += \" \" + sekkijikoku(2000, 1, cnt + 1) + \",\" + sakubou(2000, 1, cnt + 1) + \",\" + sakuboujikoku(2000, 1, cnt + 1) + \",\" + strf(\"%.1f\", getsurei(2000, 1, cnt + 1))\n"
+           "\tloop\n"
+           "\tmes t_sky\n" +
            (has_variables ? check_variables + "\tmes \"variables \" + t_vars\n" : std::string()) +
            "\tend 0\n"
            "#module t_marks\n"
@@ -185,7 +191,8 @@ std::string names_script(const planting& p) {
 // kyureki, sekki, shukujitsu, wareki, getwareki, youbi, getshinreki, kanshi,
 // senjitsu, zassetsu, senjitsucode, zassetsucode, tsuusan, gethizuke,
 // nissu, eigyoubi, renkyuu, geteigyoubi, eigyoubisuu, eigyoubi_settei,
-// eigyoubi_yasumi, eigyoubi_shukkin and those that begin with tolvik for its own commands,
+// eigyoubi_yasumi, eigyoubi_shukkin, sekkijikoku, sakubou, sakuboujikoku,
+// getsurei and those that begin with tolvik for its own commands,
 // functions, macros, variables and labels,
 // before or after the include: tolvik.as still compiles, answers right,
 // calls and jumps to nothing of the script's and leaves its variables be.
@@ -220,6 +227,12 @@ TEST(Host, TakesNoNameFromTheScript) {
                 std::to_string(business[k]) + "," + std::to_string(runs[k]) + "," + std::to_string(next[k]) + "," +
                 std::to_string(counts[k]);
     }
+    std::string sky_line = "sky";
+    for (int d = 1; d <= 6; ++d) {
+        const sky_expected::moments& m = sky_expected::all();
+        sky_line += " " + m.term(2000, 1, d) + "," + m.phase_name(2000, 1, d) + "," + m.phase_time(2000, 1, d) + "," +
+                    sky_expected::age_text(m.age_tenths(2000, 1, d));
+    }
     std::string mine;
     for (std::size_t i = 0; i < std::size(script_names); ++i) mine += "mine";
     for (const planting& p : plantings()) {
@@ -227,7 +240,7 @@ TEST(Host, TakesNoNameFromTheScript) {
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             const run_result& r = results[i];
             EXPECT_EQ(r.status, 0) << p.what << ", " << setups[i].name << "\n" << convert(r.err, "CP932", "UTF-8");
-            std::vector<std::string> lines = {expected, calendar, days, plan};
+            std::vector<std::string> lines = {expected, calendar, days, plan, sky_line};
             if (p.before.find(" = \"mine\"") != std::string::npos) lines.push_back("variables " + mine);
             EXPECT_EQ(lines_of(output_in_utf8(setups[i], r)), lines) << p.what << ", " << setups[i].name;
         }
@@ -244,12 +257,13 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
-            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break"};
+            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break", "strf", "double"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
                                                   "kanshi", "senjitsu", "zassetsu", "senjitsucode", "zassetsucode",
                                                   "tsuusan", "gethizuke", "nissu", "eigyoubi", "renkyuu", "geteigyoubi",
-                                                  "eigyoubisuu", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin"};
+                                                  "eigyoubisuu", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin",
+                                                  "sekkijikoku", "sakubou", "sakuboujikoku", "getsurei"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;
