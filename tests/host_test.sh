@@ -7,8 +7,8 @@ name=tolvik-host
 . "$(dirname "$0")/expect.sh"
 
 range="is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31."
-expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午" 2000 1 1
-expect 0 out "2020-12-31 先負 旧暦11月17日 令和2年 戊申" 2020 12 31
+expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午 月齢24.2" 2000 1 1
+expect 0 out "2020-12-31 先負 旧暦11月17日 令和2年 戊申 月齢16.4" 2020 12 31
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" 2000 2 30
 expect 0 out "            2000年2月 (平成12年)" 2000 2
 expect 0 out "                 1 先勝  2 友引  3 先負  4 仏滅  5 先勝" 2000 2
@@ -37,13 +37,13 @@ expect 2 err "usage: tolvik-host [--wide] YEAR MONTH [DAY] | [--wide] --ics YEAR
 # The wide module, from wide\tolvik.dll beside the host: the same answers in
 # the standard range, and its own range.
 wide_range="is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31."
-expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午" --wide 2000 1 1
+expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午 月齢24.2" --wide 2000 1 1
 expect 0 out "2000-02-30 友引 (no such day: the table's filler answer)" --wide 2000 2 30
-expect 0 out "1873-01-01 友引 旧暦12月3日 明治6年 癸丑" --wide 1873 1 1
-expect 0 out "2100-12-31 赤口 旧暦12月1日 令和82年 丁未" --wide 2100 12 31
+expect 0 out "1873-01-01 友引 旧暦12月3日 明治6年 癸丑 月齢1.9" --wide 1873 1 1
+expect 0 out "2100-12-31 赤口 旧暦12月1日 令和82年 丁未 新月 08:56 月齢0.1" --wide 2100 12 31
 # A day with its solar term; the leap month of 2033 (the conventional leap 11th).
-expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至 庚午" --wide 2026 12 22
-expect 0 out "2033-12-22 大安 旧暦閏11月1日 令和15年 丁未" --wide 2033 12 22
+expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至 05:50 庚午 月齢13.1" --wide 2026 12 22
+expect 0 out "2033-12-22 大安 旧暦閏11月1日 令和15年 丁未 新月 03:46 月齢0.3" --wide 2033 12 22
 expect 0 out "            2033年12月 (令和15年)" --wide 2033 12
 expect 0 out "  27      28      29      30      閏11/1  2       3" --wide 2033 12
 # Months that begin in a leap month: the 1st's cell is three kanji wide.
@@ -51,11 +51,11 @@ expect 0 out " 閏11/11  12      13      14      15      16      17" --wide 2034
 expect 0 out "節気: 5日 小寒  20日 大寒" --wide 2034 1
 expect 0 out "                                                 閏12/12" --wide 1890 2
 # The era year, the days off and the day between two holidays.
-expect 0 out "2026-09-22 先勝 旧暦8月12日 令和8年 国民の休日 己亥" --wide 2026 9 22
-expect 0 out "1989-01-07 仏滅 旧暦11月30日 昭和64年 丁卯 一粒万倍日" --wide 1989 1 7
+expect 0 out "2026-09-22 先勝 旧暦8月12日 令和8年 国民の休日 己亥 月齢11.0" --wide 2026 9 22
+expect 0 out "1989-01-07 仏滅 旧暦11月30日 昭和64年 丁卯 一粒万倍日 月齢28.9" --wide 1989 1 7
 # The day notes: 干支, 選日 and 雑節 as the almanac gives them.
-expect 0 out "2024-01-01 赤口 旧暦11月20日 令和6年 元日 甲子 天赦日 一粒万倍日 甲子の日" --wide 2024 1 1
-expect 0 out "2026-02-03 先負 旧暦12月16日 令和8年 戊申 節分 土用明け" --wide 2026 2 3
+expect 0 out "2024-01-01 赤口 旧暦11月20日 令和6年 元日 甲子 天赦日 一粒万倍日 甲子の日 月齢19.1" --wide 2024 1 1
+expect 0 out "2026-02-03 先負 旧暦12月16日 令和8年 戊申 節分 土用明け 月齢15.3" --wide 2026 2 3
 expect 0 out "            2019年5月 (令和元年)" --wide 2019 5
 expect 0 out "                         1 大安* 2 赤口* 3 先勝* 4 友引*" --wide 2019 5
 expect 0 out "休日 (*): 1日 天皇の即位の日  2日 国民の休日  3日 憲法記念日  4日 みどりの日  5日 こどもの日  6日 振替休日" --wide 2019 5

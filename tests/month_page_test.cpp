@@ -18,6 +18,7 @@
 #include "almanac.h"
 #include "days_expected.h"
 #include "month_page.h"
+#include "sky_expected.h"
 
 namespace {
 
@@ -109,14 +110,23 @@ TEST_F(MonthPage, EveryMonthPrintsWithItsCellsUnderTheirWeekdays) {
                 ASSERT_EQ(columns(old_days, cell + 1, 7), old_day) << day;
                 leap_month_cells += o.leap && (o.day == 1 || d == 1);
             }
-            // The month's terms, two in every month, and its days off.
-            ASSERT_EQ(lines.size(), 3u + 2 * weeks + (days_off.size() > legend.size())) << at;
+            // The month's terms, two in every month, its phases of the Moon
+            // (three at least: a phase every 7.4 days), and its days off.
+            ASSERT_EQ(lines.size(), 4u + 2 * weeks + (days_off.size() > legend.size())) << at;
             std::wstring terms = L"節気:";
             for (int d = 1; d <= month_length(y, m); ++d) {
                 const std::string term = almanac::term_on(y, m, d);
                 if (!term.empty()) terms += (terms.size() > 3 ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(term);
             }
             EXPECT_EQ(lines[2 + 2 * weeks], terms) << at;
+            std::wstring phases = L"月相:";
+            for (int d = 1; d <= month_length(y, m); ++d) {
+                const std::string name = sky_expected::all().phase_name(y, m, d);
+                if (!name.empty())
+                    phases += (phases.size() > 3 ? L"  " : L" ") + std::to_wstring(d) + L"日 " + wide_text(name) + L" " +
+                              wide_text(sky_expected::all().phase_time(y, m, d));
+            }
+            EXPECT_EQ(lines[3 + 2 * weeks], phases) << at;
             if (days_off.size() > legend.size()) {
                 EXPECT_EQ(lines.back(), days_off) << at;
             }

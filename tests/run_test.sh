@@ -10,14 +10,16 @@ command=("$1/scripts/run")
 name=scripts/run
 . "$(dirname "$0")/expect.sh"
 
-expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午" 2000 1 1
+expect 0 out "2000-01-01 大安 旧暦11月25日 平成12年 元日 戊午 月齢24.2" 2000 1 1
 expect 0 out "            2000年1月 (平成12年)" 2000 1
 expect 0 out "30 大安 31 赤口" 2000 1
 expect 0 out "休日 (*): 1日 元日  10日 成人の日" 2000 1
-expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至 庚午" --wide 2026 12 22
+expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至 05:50 庚午 月齢13.1" --wide 2026 12 22
 expect 0 out "                 1 友引  2 先負  3 仏滅  4 大安  5 赤口" --wide 2026 12
 expect 0 out "  28      29      30      11/1    2       3       4" --wide 2026 12
 expect 0 out "節気: 7日 大雪  22日 冬至" --wide 2026 12
+expect 0 out "月相: 1日 下弦 15:09  9日 新月 09:52  17日 上弦 14:43  24日 満月 10:28  31日 下弦 03:59" --wide 2026 12
+expect 0 out "1968-01-30 先勝 旧暦1月1日 昭和43年 己亥 新月 01:29 月齢0.4" --wide 1968 1 30
 expect 0 out " 閏11/11  12      13      14      15      16      17" --wide 2034 1
 expect 1 err "The year 2021 is out of range: tolvik answers years 1994 to 2020, months 1 to 12, days 1 to 31." 2021 1 1
 expect 1 err "The year 2101 is out of range: tolvik answers years 1873 to 2100, months 1 to 12, days 1 to 31." --wide 2101 1 1

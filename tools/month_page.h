@@ -1,7 +1,7 @@
 // The month calendar tolvik-host prints: its era year, a week a line of
 // days, each named by the module and marked "*" when it is a day off, and
 // under it, 1873 to 2100, their old-calendar days; then the month's solar
-// terms and days off. In a header of its own so that a test renders
+// terms, the Moon's phases and days off. In a header of its own so that a test renders
 // every month through each module, as tolvik-host does.
 #pragma once
 
@@ -18,6 +18,7 @@
 #include "holidays.h"
 #include "hspdllh4.h"
 #include "oldcalendar.h"
+#include "sky.h"
 
 namespace month_page {
 
@@ -133,7 +134,7 @@ inline std::wstring of(getroku_fn getroku, std::int32_t y, std::int32_t m) {
     };
     page += std::wstring(static_cast<std::size_t>(weekday) * cell_width, L' ');
     old_line += std::wstring(static_cast<std::size_t>(weekday) * cell_width, L' ');
-    std::wstring terms, days_off;
+    std::wstring terms, phases, days_off;
     for (int d = 1; d <= length; ++d) {
         script_text s;
         getroku(&s.var, y, m, d);
@@ -144,10 +145,14 @@ inline std::wstring of(getroku_fn getroku, std::int32_t y, std::int32_t m) {
             old_line += old_cell(oldcalendar::date_of(y, m, d), d);
             const int t = oldcalendar::term_on(y, m, d);
             if (t >= 0) terms += (terms.empty() ? L"" : L"  ") + number(d) + L"日 " + term_name(t);
+            const sky::day_moments sky_day = sky::moments().of(y, m, d);
+            if (!sky_day.phase.empty())
+                phases += (phases.empty() ? L"" : L"  ") + number(d) + L"日 " + from_utf8(sky_day.phase) + L" " + from_utf8(sky_day.phase_time);
         }
         if ((weekday + d) % 7 == 0 || d == length) end_week();
     }
     if (!terms.empty()) page += L"節気: " + terms + L"\n";
+    if (!phases.empty()) page += L"月相: " + phases + L"\n";
     if (!days_off.empty()) page += L"休日 (*): " + days_off + L"\n";  // the legend of the cells' mark
     return page;
 }

@@ -154,13 +154,16 @@ int show_day(getroku_fn getroku, std::int32_t y, std::int32_t m, std::int32_t d)
     if (has_old_date(y)) {
         const oldcalendar::lunisolar_date o = oldcalendar::date_of(y, m, d);
         line += L" 旧暦" + month_name(o) + number(o.day) + L"日 " + era_year(y, m, d);
+        const sky::day_moments sky_day = sky::moments().of(y, m, d);
         const int t = oldcalendar::term_on(y, m, d);
-        if (t >= 0) line += L" " + term_name(t);
+        if (t >= 0) line += L" " + term_name(t) + L" " + from_utf8(sky_day.term_time);
         const std::wstring off = day_off(y, m, d);
         if (!off.empty()) line += L" " + off;
         line += L" " + from_utf8(day_notes::kanshi(y, m, d));
         for (const std::string& notes : {day_notes::senjitsu(y, m, d), day_notes::zassetsu(y, m, d)})
             if (!notes.empty()) line += L" " + from_utf8(notes);
+        if (!sky_day.phase.empty()) line += L" " + from_utf8(sky_day.phase) + L" " + from_utf8(sky_day.phase_time);
+        line += L" 月齢" + from_utf8(sky::moments().age(y, m, d));
     }
     print(line + L"\n");
     return 0;
