@@ -184,7 +184,8 @@ class Archive(unittest.TestCase):
                          ["getroku", "rokuyo", "rokuyocode", "kyureki", "sekki", "getkyureki", "shukujitsu", "wareki",
                           "getwareki", "youbi", "getshinreki", "kanshi", "senjitsu", "zassetsu", "senjitsucode",
                           "zassetsucode", "tsuusan", "nissu", "eigyoubi", "renkyuu", "eigyoubisuu", "gethizuke",
-                          "geteigyoubi", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin"])
+                          "geteigyoubi", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin", "sekkijikoku",
+                          "sakubou", "sakuboujikoku", "getsurei"])
         # The host's reader types a record by the last %type above it.
         def type_of(keyword):
             index = next(i for i, line in enumerate(lines) if line == "%index" and lines[i + 1] == keyword)
@@ -193,7 +194,8 @@ class Archive(unittest.TestCase):
                         "eigyoubi_yasumi", "eigyoubi_shukkin"):
             self.assertEqual(type_of(command), "拡張命令", command)
         for function in ("rokuyo", "rokuyocode", "kyureki", "sekki", "shukujitsu", "wareki", "youbi", "kanshi", "senjitsu",
-                         "zassetsu", "senjitsucode", "zassetsucode", "tsuusan", "nissu", "eigyoubi", "renkyuu", "eigyoubisuu"):
+                         "zassetsu", "senjitsucode", "zassetsucode", "tsuusan", "nissu", "eigyoubi", "renkyuu", "eigyoubisuu",
+                         "sekkijikoku", "sakubou", "sakuboujikoku", "getsurei"):
             self.assertEqual(type_of(function), "拡張関数", function)
 
     def test_help_records_have_no_doubled_blank_lines(self):

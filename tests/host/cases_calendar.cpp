@@ -21,6 +21,7 @@
 #include "every_day.h"
 #include "notes_expected.h"
 #include "planner_expected.h"
+#include "sky_expected.h"
 #include "scripts.h"
 #include "samples.h"
 #include "setups.h"
@@ -285,7 +286,15 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
         }
         return std::string("次の大安の営業日は、標準版の範囲の外です。");
     };
-    auto expected_on = [&or_none, &tensha_days, &days, &next_taian](const civil_day& day) {
+    // The month's phases of the Moon, by the tests' own reading of the moments.
+    auto month_phases = [](const civil_day& day) {
+        std::string list;
+        for (int d = 1; d <= month_length(day.y, day.m); ++d)
+            if (const std::string name = sky_expected::all().phase_name(day.y, day.m, d); !name.empty())
+                list += (list.empty() ? "" : "、") + std::to_string(d) + "日 " + name + " " + sky_expected::all().phase_time(day.y, day.m, d);
+        return "今月の満ち欠け: " + list;
+    };
+    auto expected_on = [&or_none, &tensha_days, &days, &next_taian, &month_phases](const civil_day& day) {
         const int today_n = planner::mjd(day.y, day.m, day.d), month_end = planner::mjd(day.y, day.m, month_length(day.y, day.m));
         const almanac::old_date o = almanac::old_date_of(day.y, day.m, day.d);
         const std::string term = almanac::term_on(day.y, day.m, day.d);
@@ -306,15 +315,16 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
                                             "、雑節は " + or_none(notes::zassetsu(day.y, day.m, day.d)) + "。",
                                         std::to_string(day.y) + "年の天赦日: " + tensha_days(day.y),
                                         "今月の営業日は、今日から月末まで " + std::to_string(days.networkdays(today_n, month_end)) + " 日です。",
-                                        next_taian(day)};
+                                        next_taian(day), "今日の月齢は " + sky_expected::age_text(sky_expected::all().age_tenths(day.y, day.m, day.d)) + " です。",
+                                        month_phases(day)};
     };
-    // The first ten lines the sample prints, in UTF-8, in every setup.
+    // The first twelve lines the sample prints, in UTF-8, in every setup.
     auto first_lines = [](const std::vector<run_result>& results) {
         std::vector<std::vector<std::string>> shown;
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             EXPECT_RAN_CLEANLY(results[i], setups[i]);
             std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
-            lines.resize(10);
+            lines.resize(12);
             shown.push_back(lines);
         }
         return shown;

@@ -77,7 +77,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     ASSERT_EQ(std::count(before.begin(), before.end(), old_date_promise), 1);
     ASSERT_EQ(std::count(before.begin(), before.end(), no_term_promise), 1);
     for (const char* promise : {era_weekday_promise, no_day_off_promise, year_days_off_promise, notes_promise, year_tensha_promise,
-                                business_days_promise, next_taian_promise})
+                                business_days_promise, next_taian_promise, moon_age_promise, month_phases_promise})
         ASSERT_EQ(std::count(before.begin(), before.end(), promise), 1) << promise;
     const std::vector<run_result> results = run_everywhere(sample, script_folder);
     const std::vector<std::string> after = promised_by(sample, in_japanese(today()));
@@ -91,6 +91,8 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     const std::regex notes("今日の干支は .+、選日は .+、雑節は .+。");
     const std::regex year_tensha("[0-9]+年の天赦日: [0-9]+月[0-9]+日(、[0-9]+月[0-9]+日)*");
     const std::regex business_days("今月の営業日は、今日から月末まで [0-9]+ 日です。");
+    const std::regex moon_age("今日の月齢は [0-9]+\\.[0-9] です。");
+    const std::regex month_phases("今月の満ち欠け: [0-9]+日 (新月|上弦|満月|下弦) [0-9]{2}:[0-9]{2}(、[0-9]+日 (新月|上弦|満月|下弦) [0-9]{2}:[0-9]{2})+");
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
         std::vector<std::string> shown = lines_of(output_in_utf8(setups[i], results[i]));
@@ -104,6 +106,8 @@ TEST(Host, SampleRunsAsItsCommentSays) {
             if (std::regex_match(line, notes)) line = notes_promise;
             if (std::regex_match(line, year_tensha)) line = year_tensha_promise;
             if (std::regex_match(line, business_days)) line = business_days_promise;
+            if (std::regex_match(line, moon_age)) line = moon_age_promise;
+            if (std::regex_match(line, month_phases)) line = month_phases_promise;
         }
         EXPECT_EQ(shown, shown == after ? after : before) << setups[i].name;
     }
@@ -221,7 +225,8 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki", "kanshi",
                                                   "senjitsu", "zassetsu", "senjitsucode", "zassetsucode", "tsuusan",
                                                   "nissu", "eigyoubi", "renkyuu", "eigyoubisuu", "gethizuke", "geteigyoubi",
-                                                  "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin"}))
+                                                  "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin", "sekkijikoku",
+                                                  "sakubou", "sakuboujikoku", "getsurei"}))
         << "the keywords helpfile.hsp asks for";
 
     const std::vector<std::string> lines = lines_of(output_in_utf8(setups[0], r));

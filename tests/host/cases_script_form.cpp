@@ -21,6 +21,7 @@
 #include "samples.h"
 #include "scripts.h"
 #include "setups.h"
+#include "sky_expected.h"
 
 namespace {
 
@@ -298,7 +299,7 @@ private:
         }
         const int width = column_x[1] - column_x[0];
         const int first = days_from_civil(year, month, 1);
-        int row_y = 0, row_height = 0, terms = 0;
+        int row_y = 0, row_height = 0, terms = 0, phases = 0;
         for (int day = 1; day <= month_length(year, month); ++day) {
             // The number: the text that is the day's in the left half of its
             // weekday's column (an old-calendar day may be the same text, in
@@ -350,10 +351,21 @@ private:
             if (notes_of_day.find("天赦日") != std::string::npos) expected_marks.push_back("天赦");
             if (notes_of_day.find("一粒万倍日") != std::string::npos) expected_marks.push_back("万倍");
             EXPECT_EQ(marks, expected_marks) << how.name << ": " << year << "-" << month << "-" << day;
+            // On a phase's day, beside the term its moon (drawn) and the
+            // phase's time.
+            const std::string phase_time = sky_expected::all().phase_time(year, month, day);
+            std::vector<std::string> times;
+            for (const drawing& d : drawn)
+                if (d.y > name->y && d.y < number->y + 62 && d.x >= number->x + 40 && d.x < number->x + width - 10 && d.text.size() == 5 &&
+                    d.text[2] == ':')
+                    times.push_back(d.text);
+            EXPECT_EQ(times, phase_time.empty() ? std::vector<std::string>{} : std::vector<std::string>{phase_time})
+                << how.name << ": " << year << "-" << month << "-" << day;
+            phases += !phase_time.empty();
             std::vector<std::string> below, expected_below;
             for (const drawing& d : drawn)
                 if (d.y > name->y && d.y < number->y + 62 && d.x >= number->x && d.x < number->x + width - 10 && d.text != "天赦" &&
-                    d.text != "万倍") {
+                    d.text != "万倍" && d.text != phase_time) {
                     below.push_back(d.text);
                     if (d.text != almanac::term_on(year, month, day)) {
                         EXPECT_EQ(d.red, 200) << how.name << ": " << d.text << " on " << year << "-" << month << "-" << day;
@@ -369,6 +381,7 @@ private:
                                                                             << "-" << day;
         }
         EXPECT_EQ(terms, 2) << how.name << ": every month holds two solar terms";
+        EXPECT_GE(phases, 3) << how.name << ": a month holds three phases of the Moon or more";
         // Beside the heading the month's seasonal days, "D日 NAMES" each,
         // none over the heading or another.
         std::vector<std::string> seasons, expected_seasons;

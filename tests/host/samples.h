@@ -80,3 +80,7 @@ inline const char* const year_tensha_promise = "Y年の天赦日: m月d日、…
 // 月末まで n 日です。", "次の大安の営業日は、標準版の範囲の外です。".
 inline const char* const business_days_promise = "今月の営業日は、今日から月末まで n 日です。";
 inline const char* const next_taian_promise = "次の大安の営業日は、標準版の範囲の外です。";
+// And of today's moon age and this month's phases: "今日の月齢は a です。",
+// "今月の満ち欠け: d日 新月 hh:mm、…".
+inline const char* const moon_age_promise = "今日の月齢は a です。";
+inline const char* const month_phases_promise = "今月の満ち欠け: d日 新月 hh:mm、…";
