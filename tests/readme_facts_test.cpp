@@ -2,7 +2,8 @@
 // come from: the holiday law's first day and its rules' periods
 // (src/holiday_law.h), each holiday's date and first year, the days off of
 // one year, the eras' first days (src/eras.h), and the rules of the
-// selected days (src/note_rules.h). A date or a rule mistyped in the
+// selected days (src/note_rules.h), and the moments of the sky within two
+// minutes of midnight (src/sky_moments.h). A date or a rule mistyped in the
 // manual ("振替休日: 1973年4月1日から") fails here.
 //
 // Usage: readme_facts_test release/readme.txt
@@ -15,6 +16,7 @@
 #include "eras.h"
 #include "holiday_law.h"
 #include "note_rules.h"
+#include "sky_moments.h"
 
 namespace {
 
@@ -157,6 +159,18 @@ TEST(ReadmeFacts, TheSelectedDaysRulesAreTheSources) {
         const int f = note_rules::fujoujuu_first[k];
         says(fujou, std::to_string(k + 1) + "・" + std::to_string(k + 7) + " 月の " + std::to_string(f) + "、" + std::to_string(f + 8) + "、" +
                         std::to_string(f + 16) + "、" + std::to_string(f + 24) + " 日");
+    }
+}
+
+// The terms and phases whose moments fall within two minutes of midnight,
+// each where the manual lists them as "1886年4月18日 満月".
+TEST(ReadmeFacts, TheMomentsNearMidnightAreListed) {
+    for (std::string_view entry : near_midnight) {
+        const int y = std::stoi(std::string(entry.substr(0, 4))), m = std::stoi(std::string(entry.substr(5, 2))),
+                  d = std::stoi(std::string(entry.substr(8, 2)));
+        std::string listed = written(y * 10000 + m * 100 + d);
+        listed += entry.substr(11);
+        EXPECT_NE(prose().find(listed), std::string::npos) << entry;
     }
 }
 

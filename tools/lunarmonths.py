@@ -375,8 +375,9 @@ def main():
         f.write("};\n")
     with open(moments_output, "w", encoding="utf-8", newline="\n") as f:
         close = "".join(f"//   {name} {jst_text(t)}\n" for name, t in close_terms + close_phases)
+        near = "".join(f'    "{jst_date(t):%Y-%m-%d} {name}",\n' for name, t in close_terms + close_phases)
         f.write(MOMENTS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close,
-                                      before=f"{jst_date(before):%Y-%m-%d} {jst_minute(before)}"))
+                                      before=f"{jst_date(before):%Y-%m-%d} {jst_minute(before)}", near=near))
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             f.write(f'    "{year} {" ".join(jst_minute(t) for t in term_times[year])}",\n')
         f.write("};\n\n// One text per year from " + f"{FIRST_YEAR} to {LAST_YEAR}" + ": the year, then \"MM-DD HH:MM NAME\" for each principal\n"
@@ -484,6 +485,11 @@ MOMENTS_HEADER = """\
 
 inline constexpr int sky_moments_first_year = {first};
 inline constexpr int sky_moments_last_year = {last};
+
+// The moments above, within two minutes of midnight, "YYYY-MM-DD NAME" (the
+// JST date): the manual lists them.
+inline constexpr std::string_view near_midnight[] = {{
+{near}}};
 
 // The last new moon before 1 January {first}, "YYYY-MM-DD HH:MM": the moon's
 // age on the first days counts from it.
