@@ -576,7 +576,7 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : dim tolvik_clock : dim tolvik_age : sdim tolvik_names : sdim tolvik_times : dim tolvik_pair
+	dim tolvik_last : dim tolvik_x : dim tolvik_clock : dim tolvik_age : sdim tolvik_names : sdim tolvik_times : dim tolvik_pair : sdim tolvik_marks
 	return
 
 ;	sakubou(年, 月, 日): その日の月の満ち欠け ("新月"、"上弦"、"満月"、"下弦"。その時刻の日本標準時の
@@ -588,11 +588,13 @@
 	tolvik_day_lookup tolvik_days_first_year
 	tolvik_text_answer tolvik_names(tolvik_v)
 
-;	最初の呼び出しで一度: すべての満ち欠けの時刻 tolvik_pt (1873年1月1日 0 時からの分。間隔 tolvik_ps
-;	を表から足して)、名前 (tolvik_names(2)～(5))、時刻の文字列 tolvik_times (sekkijikoku と同じ)、
-;	読み替える配列。満ち欠け i は (tolvik_kind + i) \ 4 (0 新月～3 下弦)。
+;	最初の呼び出しで一度: 満ち欠けの時刻 tolvik_pt (1873年1月1日 0 時からの分) と間隔 tolvik_ps の配列
+;	(最初の 9 つだけ入れておき、あとは月を読み替えるときに tolvik_count_phases が要るところを足す)、名前
+;	(tolvik_names(2)～(5))、時刻の文字列 tolvik_times (sekkijikoku と同じ)、読み替える配列。満ち欠け
+;	i は (tolvik_kind + i) \ 4 (0 新月～3 下弦)。tolvik_lo～tolvik_done が足してある満ち欠け。
 #deffunc local tolvik_setup
 	tolvik_phases_fill
+	tolvik_marks = tolvik_phase_marks
 	tolvik_pn = 0 : repeat 3 : tolvik_pn = tolvik_pn * 32 + peek(tolvik_mp, 5 + cnt) - 48 : loop
 	dim tolvik_pt, tolvik_pn : dim tolvik_ps, tolvik_pn
 	repeat 4 : tolvik_pt = tolvik_pt * 32 + peek(tolvik_mp, cnt) - 48 : loop
@@ -601,19 +603,7 @@
 		tolvik_ps(cnt) = 9400 + tolvik_table_value(tolvik_mp, 6 + cnt * 2) * 77 + tolvik_table_value(tolvik_mp, 7 + cnt * 2)
 		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
 	loop
-	;	あとは 2 つずつ 3 バイト: 間隔 = 値 - 310 + 2 * (4 つ前の間隔) - (8 つ前の間隔)。
-	tolvik_at = 24
-	repeat tolvik_pn - 9, 9
-		if cnt & 1 {
-			tolvik_pair = (tolvik_table_value(tolvik_mp, tolvik_at) * 77 + tolvik_table_value(tolvik_mp, tolvik_at + 1)) * 77 + tolvik_table_value(tolvik_mp, tolvik_at + 2)
-			tolvik_at += 3
-			tolvik_r = tolvik_pair / 550
-		} else {
-			tolvik_r = tolvik_pair \ 550
-		}
-		tolvik_ps(cnt) = tolvik_r - 310 + 2 * tolvik_ps(cnt - 4) - tolvik_ps(cnt - 8)
-		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
-	loop
+	tolvik_lo = 0 : tolvik_done = 8
 	sdim tolvik_names, 8, 6
 	repeat 4 : tolvik_maketext tolvik_names(cnt + 2), tolvik_phase_hex, cnt * 2, 2 : loop
 	sdim tolvik_times, 8, 1442
@@ -629,9 +619,11 @@
 	tolvik_db = tolvik_days_base(tolvik_y, tolvik_m)
 	tolvik_dl = tolvik_month_length(tolvik_y, tolvik_m)
 	tolvik_start = (tolvik_day_number(tolvik_y, tolvik_m, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)) * 1440
-	;	2 か月ほど前 (間隔はおよそ 10631 分) から、月の 1 日の前の最後の新月まで。
+	;	2 か月ほど前 (間隔はおよそ 10631 分) から、月の 1 日の前の最後の新月まで。その月の後まで足す。
 	tolvik_i = (tolvik_start - tolvik_pt(0)) / 10631 - 8
 	if tolvik_i < 0 : tolvik_i = 0
+	tolvik_e = (tolvik_start + 32 * 1440 - tolvik_pt(0)) / 10631 + 8
+	tolvik_count_phases tolvik_i, tolvik_e
 	tolvik_nm = tolvik_new_moon_before
 	repeat
 		if tolvik_i >= tolvik_pn : break
@@ -665,6 +657,37 @@
 			tolvik_age(tolvik_dd) = ((tolvik_day0 + 720 - tolvik_nm) * 10 + 720) / 1440 + 1
 		}
 	loop
+	return
+
+;	tolvik_count_phases 最初, 最後: 満ち欠け 最初～最後 (表の数で切る) の時刻を tolvik_pt に足してあるようにする。
+;	足してあるところ (tolvik_lo～tolvik_done) に続くなら続けて、ほかは 最初 の前の目印
+;	(tolvik_phase_marks。512 ごと) から足す。
+#deffunc local tolvik_count_phases int tolvik_from, int tolvik_to
+	tolvik_end = tolvik_to
+	if tolvik_end >= tolvik_pn : tolvik_end = tolvik_pn - 1
+	if (tolvik_from < tolvik_lo) | (tolvik_from > tolvik_done + 1) {
+		tolvik_mk = (tolvik_from - 9) / 512
+		if tolvik_mk <= 0 {
+			tolvik_lo = 0 : tolvik_done = 8
+		} else {
+			;	目印 k: 22 バイト (9 + 512 * k の 1 つ前の時刻と、8 つ前までの間隔)。
+			tolvik_m = (tolvik_mk - 1) * 22
+			tolvik_done = 8 + 512 * tolvik_mk
+			tolvik_pt(tolvik_done) = 0
+			repeat 6 : tolvik_pt(tolvik_done) = tolvik_pt(tolvik_done) * 32 + peek(tolvik_marks, tolvik_m + cnt) - 48 : loop
+			repeat 8 : tolvik_ps(tolvik_done - 7 + cnt) = 9400 + tolvik_table_value(tolvik_marks, tolvik_m + 6 + cnt * 2) * 77 + tolvik_table_value(tolvik_marks, tolvik_m + 7 + cnt * 2) : loop
+			tolvik_lo = tolvik_done
+		}
+	}
+	;	間隔 = 値 - 310 + 2 * (4 つ前の間隔) - (8 つ前の間隔)。値は 2 つずつ 3 バイトの前か後。
+	if tolvik_end <= tolvik_done : return		; (repeat に 0 より小さい数を渡すと止まらない)
+	repeat tolvik_end - tolvik_done, tolvik_done + 1
+		tolvik_pair = (tolvik_table_value(tolvik_mp, 24 + (cnt - 9) / 2 * 3) * 77 + tolvik_table_value(tolvik_mp, 25 + (cnt - 9) / 2 * 3)) * 77 + tolvik_table_value(tolvik_mp, 26 + (cnt - 9) / 2 * 3)
+		if (cnt - 9) & 1 { tolvik_r = tolvik_pair \ 550 } else { tolvik_r = tolvik_pair / 550 }
+		tolvik_ps(cnt) = tolvik_r - 310 + 2 * tolvik_ps(cnt - 4) - tolvik_ps(cnt - 8)
+		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
+	loop
+	tolvik_done = tolvik_end
 	return
 
 #global

@@ -56,7 +56,8 @@ TEST(SkyTables, EveryTermAtItsMinute) {
 // tolvik_mp (poked): the first phase's minutes (4 base-32 digits), its kind,
 // the count (3 digits), the first eight steps less 9,400 in two base-77
 // bytes, then the others' distance from 2 s(i-4) - s(i-8), plus 310, two in
-// three base-77 bytes (550 times the first plus the second).
+// three base-77 bytes (550 times the first plus the second); and the marks
+// a script starts summing from.
 TEST(SkyTables, EveryPhaseOnItsDayAtItsMinute) {
     const std::string mp = tolvikdata::poked(text, "phases"), hex = tolvikdata::quoted(text, "tolvik_phase_hex");
     const char* const names[] = {"新月", "上弦", "満月", "下弦"};
@@ -79,6 +80,17 @@ TEST(SkyTables, EveryPhaseOnItsDayAtItsMinute) {
         ASSERT_EQ(sky_expected::all().phase_time(c.y, c.m, c.d), hhmm(t[i])) << i;
     }
     EXPECT_EQ(tolvikdata::constant(text, "tolvik_new_moon_before"), sky_expected::all().new_moons.front() - epoch);
+    // The marks a script starts summing from, every 512 phases from the
+    // ninth: the moment before (six base-32 digits) and the eight steps
+    // before (two base-77 bytes each, less 9,400).
+    const std::string marks = tolvikdata::quoted(text, "tolvik_phase_marks");
+    ASSERT_EQ(marks.size(), (count - 10) / 512 * 22u);
+    for (std::size_t k = 1, at = 0; at < marks.size(); ++k, at += 22) {
+        const long i0 = 9 + 512 * static_cast<long>(k);
+        EXPECT_EQ(base32(marks, at, 6), t[i0 - 1]) << k;
+        for (int j = 0; j < 8; ++j)
+            EXPECT_EQ(9400 + value_of(marks[at + 6 + 2 * j]) * 77 + value_of(marks[at + 7 + 2 * j]), s[i0 - 8 + j]) << k << " " << j;
+    }
 }
 
 // The moments published tables give, and the age by its rule: a new moon at

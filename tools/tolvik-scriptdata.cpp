@@ -634,6 +634,19 @@ void print_sky() {
         "#const tolvik_new_moon_before %d\n#define tolvik_phase_hex \"%s\"\n",
         moment(std::stoi(before.substr(0, 4)), std::stoi(before.substr(5, 2)), std::stoi(before.substr(8, 2)), before.substr(11)),
         (hex_of("新月") + hex_of("上弦") + hex_of("満月") + hex_of("下弦")).c_str());
+    // Every 512 phases from the ninth on, where a script may start summing:
+    // the moment before (six base-32 digits) and the eight steps before (as
+    // the first eight).
+    std::string marks;
+    for (std::size_t i0 = 9 + 512; i0 < phases.size(); i0 += 512) {
+        marks += base32(phases[i0 - 1], 6);
+        for (std::size_t i = i0 - 8; i < i0; ++i) {
+            marks += table_byte((steps[i] - 9400) / 77);
+            marks += table_byte((steps[i] - 9400) % 77);
+        }
+    }
+    std::printf(";\ttolvik_phase_marks: 512 ごと (9 番から) に、そこから足し始めるための、1 つ前の時刻 (32 進 6 桁)\n"
+                ";\tと 8 つ前までの間隔 (最初の 8 つと同じ形)。\n#define tolvik_phase_marks \"%s\"\n", marks.c_str());
     std::string fill = "#define tolvik_phases_fill sdim tolvik_mp, " + std::to_string(bytes.size() + 1);
     for (std::size_t at = 0, part = 0; at < bytes.size(); at += 960, ++part) {
         std::printf("#define tolvik_phases_%zu poke tolvik_mp, %zu, \"%s\"\n", part, at, bytes.substr(at, 960).c_str());
