@@ -502,7 +502,7 @@
 	dim tolvik_tm, (tolvik_days_last_year - tolvik_days_first_year + 1) * 24
 	repeat 24
 		tolvik_k = cnt
-		repeat 4 : tolvik_tm(tolvik_k) = tolvik_tm(tolvik_k) * 32 + peek(tolvik_firsts, tolvik_k * 4 + cnt) - 48 : loop
+		tolvik_base32 tolvik_tm(tolvik_k), tolvik_firsts, tolvik_k * 4, 4
 	loop
 	repeat (tolvik_days_last_year - tolvik_days_first_year) * 24, 24
 		tolvik_tm(cnt) = tolvik_tm(cnt - 24) + 525949 - 38 + tolvik_table_value(tolvik_st, cnt - 24)
@@ -595,12 +595,12 @@
 #deffunc local tolvik_setup
 	tolvik_phases_fill
 	tolvik_marks = tolvik_phase_marks
-	tolvik_pn = 0 : repeat 3 : tolvik_pn = tolvik_pn * 32 + peek(tolvik_mp, 5 + cnt) - 48 : loop
+	tolvik_base32 tolvik_pn, tolvik_mp, 5, 3
 	dim tolvik_pt, tolvik_pn : dim tolvik_ps, tolvik_pn
-	repeat 4 : tolvik_pt = tolvik_pt * 32 + peek(tolvik_mp, cnt) - 48 : loop
+	tolvik_base32 tolvik_pt(0), tolvik_mp, 0, 4
 	tolvik_kind = peek(tolvik_mp, 4) - 48
 	repeat 8, 1
-		tolvik_ps(cnt) = 9400 + tolvik_table_value(tolvik_mp, 6 + cnt * 2) * 77 + tolvik_table_value(tolvik_mp, 7 + cnt * 2)
+		tolvik_ps(cnt) = tolvik_step(tolvik_mp, 6 + cnt * 2)
 		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
 	loop
 	tolvik_lo = 0 : tolvik_done = 8
@@ -673,9 +673,8 @@
 			;	目印 k: 22 バイト (9 + 512 * k の 1 つ前の時刻と、8 つ前までの間隔)。
 			tolvik_m = (tolvik_mk - 1) * 22
 			tolvik_done = 8 + 512 * tolvik_mk
-			tolvik_pt(tolvik_done) = 0
-			repeat 6 : tolvik_pt(tolvik_done) = tolvik_pt(tolvik_done) * 32 + peek(tolvik_marks, tolvik_m + cnt) - 48 : loop
-			repeat 8 : tolvik_ps(tolvik_done - 7 + cnt) = 9400 + tolvik_table_value(tolvik_marks, tolvik_m + 6 + cnt * 2) * 77 + tolvik_table_value(tolvik_marks, tolvik_m + 7 + cnt * 2) : loop
+			tolvik_base32 tolvik_pt(tolvik_done), tolvik_marks, tolvik_m, 6
+			repeat 8 : tolvik_ps(tolvik_done - 7 + cnt) = tolvik_step(tolvik_marks, tolvik_m + 6 + cnt * 2) : loop
 			tolvik_lo = tolvik_done
 		}
 	}
@@ -854,8 +853,10 @@
 ;	  tolvik_marks  日ごとに 1 休業日 (eigyoubi_yasumi)、2 出勤日 (eigyoubi_shukkin)
 ;	  tolvik_rest_days、tolvik_holidays、tolvik_from、tolvik_to  eigyoubi_settei の決まり
 ;	tolvik_index_year(添字)、tolvik_index_month(添字): 日の添字の年と月 (日は 添字 \ 32)。
+;	tolvik_index_mjd(添字): その日の通算日。
 #define ctype tolvik_index_year(%1) (((%1) / 32 - 1) / 12 + tolvik_days_first_year)
 #define ctype tolvik_index_month(%1) (((%1) / 32 - 1) \ 12 + 1)
+#define ctype tolvik_index_mjd(%1) tolvik_mjd(tolvik_index_year(%1), tolvik_index_month(%1), (%1) \ 32)
 ;	tolvik_year_ready: 年 tolvik_yi (1873 年が 0) を、まだなら数える。
 #define tolvik_year_ready if tolvik_x((tolvik_yi * 12 + 1) * 32 + 1) = 0 { tolvik_decode tolvik_yi + tolvik_days_first_year, 1 }
 
@@ -878,12 +879,12 @@
 	tolvik_k = tolvik_cum(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
 	tolvik_find
 	tolvik_before = tolvik_first_mjd - 1
-	if tolvik_at >= 0 : tolvik_before = tolvik_mjd(tolvik_index_year(tolvik_at), tolvik_index_month(tolvik_at), tolvik_at \ 32)
+	if tolvik_at >= 0 : tolvik_before = tolvik_index_mjd(tolvik_at)
 	tolvik_yi = tolvik_year - tolvik_days_first_year
 	tolvik_k = tolvik_cum(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) + 1
 	tolvik_find
 	tolvik_after = tolvik_last_mjd + 1
-	if tolvik_at >= 0 : tolvik_after = tolvik_mjd(tolvik_index_year(tolvik_at), tolvik_index_month(tolvik_at), tolvik_at \ 32)
+	if tolvik_at >= 0 : tolvik_after = tolvik_index_mjd(tolvik_at)
 	return tolvik_after - tolvik_before - 1
 
 ;	geteigyoubi 配列, 年, 月, 日, n: その日から n 番目の営業日 (n が負なら前へ -n 番目) の日付を
@@ -922,7 +923,7 @@
 	tolvik_i = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
 	tolvik_j = tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2
 	tolvik_sign = 1
-	if tolvik_j < tolvik_i : tolvik_sign = tolvik_i : tolvik_i = tolvik_j : tolvik_j = tolvik_sign : tolvik_sign = -1
+	if tolvik_j < tolvik_i : tolvik_sign = -1 : tolvik_t = tolvik_i : tolvik_i = tolvik_j : tolvik_j = tolvik_t
 	;	前の日の年の 1 月 1 日から後の日までから、前の日の前の日までを引き、間の年を足す。
 	tolvik_count = tolvik_cum(tolvik_j) - tolvik_cum(tolvik_i) + tolvik_x(tolvik_i) - 1
 	tolvik_yi = tolvik_index_year(tolvik_i) - tolvik_days_first_year

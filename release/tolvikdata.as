@@ -157,10 +157,13 @@
 ;	tolvik_era_value: tolvik_dated_fill の値にする、その日の 元号の番号 * 100 + 年 (キーは
 ;	tolvik_dk)。wareki と getwareki が読み替える。
 #define tolvik_era_value (tolvik_era_number(tolvik_y, tolvik_dk) * 100 + tolvik_era_year(tolvik_y, tolvik_dk))
+;	tolvik_base32 変数, 文字列, 位置, 桁: 文字列の 位置 からの 桁 バイト (どれも 48 + 数字) を 32 進の
+;	数として読み、変数に入れる。
+#define tolvik_base32(%1, %2, %3, %4) %1 = 0 : repeat %4 : %1 = %1 * 32 + peek(%2, %3 + cnt) - 48 : loop
 ;	tolvik_shin_read 旧暦の年: tolvik_sb のその年の 9 バイトを読む: tolvik_sn 表にある最初の月の
 ;	1 日 (1872年12月1日から)、tolvik_sl 閏月の数 (なければ 0)、tolvik_sf その月の順、tolvik_sm
 ;	30 日の月のビット。getshinreki と senjitsu が読む。
-#define tolvik_shin_read(%1) tolvik_sp = ((%1) - tolvik_shin_first_year) * 9 : tolvik_sn = 0 : repeat 4 : tolvik_sn = tolvik_sn * 32 + peek(tolvik_sb, tolvik_sp + cnt) - 48 : loop : tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48 : tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48 : tolvik_sm = 0 : repeat 3 : tolvik_sm = tolvik_sm * 32 + peek(tolvik_sb, tolvik_sp + 6 + cnt) - 48 : loop
+#define tolvik_shin_read(%1) tolvik_sp = ((%1) - tolvik_shin_first_year) * 9 : tolvik_base32 tolvik_sn, tolvik_sb, tolvik_sp, 4 : tolvik_sl = peek(tolvik_sb, tolvik_sp + 4) - 48 : tolvik_sf = peek(tolvik_sb, tolvik_sp + 5) - 48 : tolvik_base32 tolvik_sm, tolvik_sb, tolvik_sp + 6, 3
 ;	tolvik_mjd(年, 月, 日): その日の通算日 (修正ユリウス日。1858年11月17日が 0)。
 #define ctype tolvik_mjd(%1, %2, %3) (tolvik_day_number(%1, %2, %3) + 40587)
 ;	tolvik_civil 日: 紀元 0 年 3 月 1 日から数えた 日 (0 以上) の新暦の日付を tolvik_gy、tolvik_gm、
@@ -174,6 +177,8 @@
 ;	まだ用意していないか、その月をまだ読み替えていなければ、そのモジュールの関数を呼ぶ 呼び出し
 ;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。
 #define tolvik_shared_lookup(%1, %2, %3) if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) { tolvik_v = -1 } else { if %2 = 0 { %3 } : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) : if tolvik_v = 0 { %3 : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) } }
+;	tolvik_step(文字列, 位置): 月の満ち欠けの表の、2 バイト (77 進) の間隔 - 9400 の間隔。
+#define ctype tolvik_step(%1, %2) (9400 + tolvik_table_value(%1, %2) * 77 + tolvik_table_value(%1, (%2) + 1))
 ;	休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の
 ;	決まりと二十四節気の表から tools/holidays.h が求めた、1948～2100年の毎年の休日。
 ;	1 年が文字列 1 つ (tolvik_hy の要素 年 - 1948) で、休日 1 日が 2 バイト (日付の順): その日の

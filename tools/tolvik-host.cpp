@@ -3,18 +3,20 @@
 // decorated name), passes the host's variable record and prints the answer.
 //
 //   tolvik-host YEAR MONTH DAY   the day's rokuyo name, its old-calendar
-//                                date, its era year, its solar term, its
-//                                day off, its 干支 and its other notes
+//                                date, its era year, its solar term and
+//                                its time, its day off, its 干支 and its
+//                                other notes, its phase of the Moon and
+//                                its time, the Moon's age at noon
 //   tolvik-host YEAR MONTH       the month as a calendar (month_page.h),
 //                                each day named, the days off marked, and
 //                                under it its old-calendar day, then the
-//                                month's terms and days off
+//                                month's terms, phases and days off
 //   tolvik-host --ics YEAR       the year as an iCalendar file (icalendar.h),
 //                                an all-day event a day
 //
 // The old-calendar (lunisolar) date and the solar terms, 1873 to 2100, the
 // era years and the days off (1948 on) are the tools' (oldcalendar.h,
-// eras.h, holidays.h, day_notes.h, as tolvik.as gives them); the rokuyo
+// eras.h, holidays.h, day_notes.h, sky.h, as tolvik.as gives them); the rokuyo
 // name is the module's.
 // Answers go to standard output, usage and errors to standard error.
 // Exit status: 0 answered, 1 date out of range, 2 usage, 3 no module.

@@ -603,13 +603,14 @@ void print_sky() {
     // less the one two months before, two of those in three bytes.
     std::vector<int> steps(phases.size());
     for (std::size_t i = 1; i < phases.size(); ++i) steps[i] = phases[i] - phases[i - 1];
-    std::string bytes = base32(phases[0], 4) + static_cast<char>(48 + first_kind) + base32(static_cast<int>(phases.size()), 3);
-    for (std::size_t i = 1; i <= 8; ++i) {
+    // A step as it stands for itself: less 9,400, two bytes of base 77.
+    auto step_bytes = [&steps](std::size_t i) {
         const int step = steps[i] - 9400;
         if (step < 0 || step >= 77 * 77) fail("has a phase step out of range", static_cast<int>(i), step, 0);
-        bytes += table_byte(step / 77);
-        bytes += table_byte(step % 77);
-    }
+        return std::string{table_byte(step / 77), table_byte(step % 77)};
+    };
+    std::string bytes = base32(phases[0], 4) + static_cast<char>(48 + first_kind) + base32(static_cast<int>(phases.size()), 3);
+    for (std::size_t i = 1; i <= 8; ++i) bytes += step_bytes(i);
     std::vector<int> rest;
     for (std::size_t i = 9; i < phases.size(); ++i) {
         const int r = steps[i] - 2 * steps[i - 4] + steps[i - 8] + 310;
@@ -640,10 +641,7 @@ void print_sky() {
     std::string marks;
     for (std::size_t i0 = 9 + 512; i0 < phases.size(); i0 += 512) {
         marks += base32(phases[i0 - 1], 6);
-        for (std::size_t i = i0 - 8; i < i0; ++i) {
-            marks += table_byte((steps[i] - 9400) / 77);
-            marks += table_byte((steps[i] - 9400) % 77);
-        }
+        for (std::size_t i = i0 - 8; i < i0; ++i) marks += step_bytes(i);
     }
     std::printf(";\ttolvik_phase_marks: 512 ごと (9 番から) に、そこから足し始めるための、1 つ前の時刻 (32 進 6 桁)\n"
                 ";\tと 8 つ前までの間隔 (最初の 8 つと同じ形)。\n#define tolvik_phase_marks \"%s\"\n", marks.c_str());
