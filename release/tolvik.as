@@ -135,30 +135,6 @@
 #module tolvik
 #include "tolvikdata.as"
 
-;	最初の呼び出しで、tolvik_start が一度だけ次のものを用意する (インクルードした
-;	行は通らなくてよい: end の後やスクリプトの終わりでインクルードしても、goto で
-;	飛び越しても答える)。呼び出しはどれも、表を 1 要素読むだけで答える。
-;	  tolvik_rows    tolvikdata.as の表 (int の配列、1 か月 1 要素)
-;	  tolvik_six     六曜の番号 0～5 の名前 (ランタイムの文字コード)
-;	  tolvik_names   tolvik_code_at の値 (6 で割った余りが六曜の番号) ごとの名前
-;	  tolvik_stat    stat そのもの (mref): rokuyo はこれに代入して stat を決める
-;	  tolvik_last    最後の年。用意するまでは 0 なので、どの日付も範囲の外に見え、
-;	                 そこで用意する。呼び出しのたびに用意したかを確かめる手間がない。
-#deffunc local tolvik_start
-	tolvik_fill
-	sdim tolvik_six, 8, 6
-	repeat 6
-		tolvik_maketext tolvik_six(cnt), tolvik_rokuyo_hex, cnt * 2, 2
-	loop
-	sdim tolvik_names, 8, tolvik_code_limit
-	repeat tolvik_code_limit
-		tolvik_names(cnt) = tolvik_six(cnt \ 6)
-	loop
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_last_year
-	return
-
 ;	tolvik_outside(年, 月, 日): 答えない日付 (範囲外か、まだ用意していない) なら 1。
 #define ctype tolvik_outside(%1, %2, %3) (((%1) < tolvik_first_year) | ((%1) > tolvik_last) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
 
@@ -194,6 +170,31 @@
 	}
 	return tolvik_code_at(tolvik_month_of(tolvik_year, tolvik_month), tolvik_day) \ 6
 
+;	最初の呼び出しで、tolvik_start が一度だけ次のものを用意する (関数の後に置く: HSP のコンパイラは、
+;	前で定義した命令への呼び出しを、使わない関数からのものでも数えて、モジュールを除かなくなる) (インクルードした
+;	行は通らなくてよい: end の後やスクリプトの終わりでインクルードしても、goto で
+;	飛び越しても答える)。呼び出しはどれも、表を 1 要素読むだけで答える。
+;	  tolvik_rows    tolvikdata.as の表 (int の配列、1 か月 1 要素)
+;	  tolvik_six     六曜の番号 0～5 の名前 (ランタイムの文字コード)
+;	  tolvik_names   tolvik_code_at の値 (6 で割った余りが六曜の番号) ごとの名前
+;	  tolvik_stat    stat そのもの (mref): rokuyo はこれに代入して stat を決める
+;	  tolvik_last    最後の年。用意するまでは 0 なので、どの日付も範囲の外に見え、
+;	                 そこで用意する。呼び出しのたびに用意したかを確かめる手間がない。
+#deffunc local tolvik_start
+	tolvik_fill
+	sdim tolvik_six, 8, 6
+	repeat 6
+		tolvik_maketext tolvik_six(cnt), tolvik_rokuyo_hex, cnt * 2, 2
+	loop
+	sdim tolvik_names, 8, tolvik_code_limit
+	repeat tolvik_code_limit
+		tolvik_names(cnt) = tolvik_six(cnt \ 6)
+	loop
+	tolvik_stat = 0
+	mref tolvik_stat, 64
+	tolvik_last = tolvik_last_year
+	return
+
 #global
 #else
 ;	---- プラグインを使う形 ----
@@ -214,6 +215,57 @@
 #define global tolvik64_dll "tolvik64.dll"
 #endif
 
+;	rokuyocode は、使わないスクリプトの .ax に入らないように、モジュールを分ける (HSP のコンパイラは、
+;	どの関数も呼ばれないモジュールをまるごと除く)。tolvik のモジュールより前に置き (そこの命令への
+;	呼び出しが、後で定義するものへのものになり、rokuyocode を使わなければ数えられないように)、同じ
+;	ライブラリの関数を自分で宣言する。
+#module tolvik_rokuyocode
+#ifdef _hsplinux
+#uselib tolvik_so
+#func tolvik_code_linux "getroku" var, int, int, int
+#else
+#uselib tolvik_dll
+#func tolvik_code_call "_getroku@16" var, int, int, int
+#uselib tolvik64_dll
+#func tolvik_code_call64 "getroku" var, int, int, int
+#endif
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
+;	出さないため (tolvik のモジュールの変数も。このモジュールが前にあるので)。
+#deffunc local tolvik_vars
+	dim tolvik_coded : dim tolvik_ready@tolvik : dim tolvik_x64@tolvik : dim tolvik_record@tolvik
+	sdim tolvik_answer@tolvik : sdim tolvik_hex@tolvik
+	return
+
+;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
+;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
+;	getroku と同じく tolvik.dll に (tolvik のモジュールの tolvik_answer へ) 書かせ、番号は答えの
+;	4 バイト目 (Shift_JIS の名前の最後のバイト) から引く (不明なら -1)。
+#defcfunc rokuyocode int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_coded = 0 : tolvik_codes_make
+#ifdef _hsplinux
+	tolvik_code_linux tolvik_answer@tolvik, tolvik_year, tolvik_month, tolvik_day
+#else
+	if tolvik_x64@tolvik {
+		tolvik_code_call64 tolvik_answer@tolvik, tolvik_year, tolvik_month, tolvik_day
+	} else {
+		tolvik_code_call tolvik_record@tolvik, tolvik_year, tolvik_month, tolvik_day
+	}
+#endif
+	if stat : return -1
+	tolvik_key = peek(tolvik_answer@tolvik, 3) : poke tolvik_answer@tolvik, 3, 0	; getroku と同じ
+	return tolvik_codes(tolvik_key)
+
+;	最初の呼び出しで一度: tolvik のモジュールを用意させ、答えの 4 バイト目ごとの番号 tolvik_codes を作る。
+#deffunc local tolvik_codes_make
+	if tolvik_ready@tolvik = 0 : tolvik_prepare@tolvik
+	dim tolvik_codes, 256
+	repeat 256 : tolvik_codes(cnt) = -1 : loop
+	repeat 6 : tolvik_codes(int("$" + strmid(tolvik_hex@tolvik, cnt * 16 + 14, 2))) = cnt : loop
+	tolvik_coded = 1
+	return
+
+#global
+
 #module tolvik
 #include "tolvikdata.as"
 #ifdef _hsplinux
@@ -226,61 +278,13 @@
 #func tolvik_call64 "getroku" var, int, int, int
 #endif
 
-;	最初の呼び出しで一度だけ、次のものを用意する。
-;	  tolvik_answer  tolvik.dll が名前を書き込むバッファ (Shift_JIS の 4 バイトと 0)
-;	  tolvik_x64     64 ビット版のランタイムなら 1 (hspstat の $40000)
-;	  tolvik_record  tolvik.dll が読む記録 (Windows の 32 ビットのランタイムだけ): int 配列で、
-;	                 要素 4 が tolvik_answer のアドレス
-;	  tolvik_utf8    UTF-8 版・64 ビット版・Linux のランタイムなら 1 (hspstat の $20000)
-;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
-;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
-;	  tolvik_name、tolvik_hex  名前を作るときの作業用
-#deffunc local tolvik_prepare
-	;	HSP3Dish (hspstat の $100) でここに来るのは、hsp3dish.as より前に tolvik.as を
-	;	インクルードしたスクリプト。プラグインを読み込めていなければ (ブラウザ版など。
-	;	varptr が 0)、呼び出しのエラーで止まる代わりに、直し方を告げて終わる。
-#ifdef _hsplinux
-	if hspstat & $100 : if varptr(tolvik_call_linux) = 0 : tolvik_wrong_order
-#else
-	if hspstat & $100 : if (varptr(tolvik_call) | varptr(tolvik_call64)) = 0 : tolvik_wrong_order
-#endif
-	sdim tolvik_answer, 8
-#ifndef _hsplinux
-	tolvik_x64 = (hspstat & $40000) != 0
-	dim tolvik_record, 5
-	if tolvik_x64 = 0 : tolvik_record(4) = varptr(tolvik_answer)
-#endif
-	tolvik_utf8 = (hspstat & $20000) != 0
-	sdim tolvik_names, 8, 256
-	tolvik_last = 0
-	tolvik_hex = tolvik_rokuyo_hex			; rokuyocode も読む
-	if tolvik_utf8 {
-		;	名前は tolvik_maketext が符号位置から作る。添字は tolvik.dll の答えの 4 バイト目
-		;	(Shift_JIS の名前の最後のバイト: tolvik_rokuyo_hex の各名前の最後の 2 桁)。
-		tolvik_name = ""
-		repeat 7
-			tolvik_maketext tolvik_name, tolvik_hex, cnt * 2, 2
-			tolvik_names(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = tolvik_name
-		loop
-	}
-	tolvik_ready = 1
-	return
-
-;	HSP3Dish でプラグインを読み込めないときのメッセージ (ダイアログと、デバッグの
-;	ログに)。スクリプトは終わる (end 1)。
-#deffunc local tolvik_wrong_order
-	;	同じ文字列は .ax に一度だけ入る。
-	logmes "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます)"
-	dialog "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます)", 1, "tolvik.as"
-	end 1
-
 ;	tolvik_ask 年, 月, 日: tolvik.dll (64 ビット版では tolvik64.dll、Linux では
 ;	libtolvik.so) にその日の名前を tolvik_answer へ書かせる。stat はその答え。
-;	命令でなくマクロなので、呼び出しの手間が増えない。rokuyocode のモジュールも使う。
+;	命令でなくマクロなので、呼び出しの手間が増えない。
 #ifdef _hsplinux
-#define global tolvik_ask(%1, %2, %3) tolvik_call_linux@tolvik tolvik_answer@tolvik, %1, %2, %3
+#define tolvik_ask(%1, %2, %3) tolvik_call_linux tolvik_answer, %1, %2, %3
 #else
-#define global tolvik_ask(%1, %2, %3) if tolvik_x64@tolvik { tolvik_call64@tolvik tolvik_answer@tolvik, %1, %2, %3 } else { tolvik_call@tolvik tolvik_record@tolvik, %1, %2, %3 }
+#define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
 #endif
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
@@ -310,35 +314,58 @@
 	if tolvik_last : return tolvik_names(tolvik_last)
 	return tolvik_answer
 
-#global
-
-;	rokuyocode は、使わないスクリプトの .ax に入らないように、モジュールを分ける
-;	(HSP のコンパイラは、どの関数も呼ばれないモジュールをまるごと除く)。
-#module tolvik_rokuyocode
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_coded
+;	最初の呼び出しで一度だけ、次のものを用意する (関数の後に置く。スクリプトだけで答える形と同じわけで、
+;	getroku も rokuyo も呼ばないスクリプトでは、このモジュールも #func もコンパイルされず、ライブラリを
+;	読み込まない)。
+;	  tolvik_answer  tolvik.dll が名前を書き込むバッファ (Shift_JIS の 4 バイトと 0)
+;	  tolvik_x64     64 ビット版のランタイムなら 1 (hspstat の $40000)
+;	  tolvik_record  tolvik.dll が読む記録 (Windows の 32 ビットのランタイムだけ): int 配列で、
+;	                 要素 4 が tolvik_answer のアドレス
+;	  tolvik_utf8    UTF-8 版・64 ビット版・Linux のランタイムなら 1 (hspstat の $20000)
+;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
+;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
+;	  tolvik_name、tolvik_hex  名前を作るときの作業用
+#deffunc local tolvik_prepare
+	;	HSP3Dish (hspstat の $100) でここに来るのは、hsp3dish.as より前に tolvik.as を
+	;	インクルードしたスクリプト。プラグインを読み込めていなければ (ブラウザ版など。
+	;	varptr が 0)、呼び出しのエラーで止まる代わりに、直し方を告げて終わる。
+#ifdef _hsplinux
+	if hspstat & $100 : if varptr(tolvik_call_linux) = 0 : tolvik_wrong_order
+#else
+	if hspstat & $100 : if (varptr(tolvik_call) | varptr(tolvik_call64)) = 0 : tolvik_wrong_order
+#endif
+	sdim tolvik_answer, 8
+#ifndef _hsplinux
+	tolvik_x64 = (hspstat & $40000) != 0
+	dim tolvik_record, 5
+	if tolvik_x64 = 0 : tolvik_record(4) = varptr(tolvik_answer)
+#endif
+	tolvik_utf8 = (hspstat & $20000) != 0
+	sdim tolvik_names, 8, 256
+	tolvik_last = 0
+	tolvik_hex = tolvik_rokuyo_hex			; rokuyocode のモジュールも読む
+	if tolvik_utf8 {
+		;	名前は tolvik_maketext が符号位置から作る。添字は tolvik.dll の答えの 4 バイト目
+		;	(Shift_JIS の名前の最後のバイト: tolvik_rokuyo_hex の各名前の最後の 2 桁)。
+		tolvik_name = ""
+		repeat 7
+			tolvik_maketext tolvik_name, tolvik_hex, cnt * 2, 2
+			tolvik_names(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = tolvik_name
+		loop
+	}
+	tolvik_ready = 1
 	return
 
-;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
-;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
-;	getroku と同じく tolvik.dll に尋ね、番号は答えの 4 バイト目 (Shift_JIS の名前の
-;	最後のバイト) から引く (tolvik_codes は最初の呼び出しで作る。不明なら -1)。
-#defcfunc rokuyocode int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_coded = 0 {
-		if tolvik_ready@tolvik = 0 : tolvik_prepare@tolvik
-		dim tolvik_codes, 256
-		repeat 256 : tolvik_codes(cnt) = -1 : loop
-		repeat 6 : tolvik_codes(int("$" + strmid(tolvik_hex@tolvik, cnt * 16 + 14, 2))) = cnt : loop
-		tolvik_coded = 1
-	}
-	tolvik_ask tolvik_year, tolvik_month, tolvik_day
-	if stat : return -1
-	tolvik_key = peek(tolvik_answer@tolvik, 3) : poke tolvik_answer@tolvik, 3, 0	; getroku と同じ
-	return tolvik_codes(tolvik_key)
+;	HSP3Dish でプラグインを読み込めないときのメッセージ (ダイアログと、デバッグの
+;	ログに)。スクリプトは終わる (end 1)。
+#deffunc local tolvik_wrong_order
+	;	同じ文字列は .ax に一度だけ入る。
+	logmes "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます)"
+	dialog "tolvik.as: #include \"hsp3dish.as\" を #include \"tolvik.as\" より前に書いてください (HSP3Dish ではプラグインを読み込めないので、tolvik.as はスクリプトだけで答えます)", 1, "tolvik.as"
+	end 1
 
 #global
+
 #endif
 
 ;	---- 旧暦と二十四節気 (どちらの形でも、tolvikdata.as の表から) ----
@@ -607,6 +634,7 @@
 	sdim tolvik_names, 8, 6
 	repeat 4 : tolvik_maketext tolvik_names(cnt + 2), tolvik_phase_hex, cnt * 2, 2 : loop
 	sdim tolvik_times, 8, 1442
+	tolvik_after_noon = tolvik_new_moons_after_noon		; instr が読むのは変数
 	dim tolvik_x, tolvik_days_size : dim tolvik_clock, tolvik_days_size : dim tolvik_age, tolvik_days_size
 	tolvik_stat = 0
 	mref tolvik_stat, 64
@@ -649,8 +677,12 @@
 					tolvik_clock(tolvik_dd) = 2 + tolvik_mm
 					tolvik_times(2 + tolvik_mm) = strf("%02d:%02d", tolvik_mm / 60, tolvik_mm \ 60)
 				}
-				if (tolvik_k = 0) & (tolvik_mm > 720) : break		; 正午より後の新月は、次の日の起点に
-				if tolvik_k = 0 : tolvik_nm = tolvik_pt(tolvik_i)
+				if tolvik_k = 0 {
+					;	正午より後の新月は、次の日の起点に (12:00 の分のものは、秒で後のものだけ)。
+					if tolvik_mm > 720 : break
+					if tolvik_mm = 720 : if instr(tolvik_after_noon, 0, "," + tolvik_pt(tolvik_i) + ",") >= 0 : break
+					tolvik_nm = tolvik_pt(tolvik_i)
+				}
 				tolvik_i++
 			loop
 			;	10 倍の月齢を、近いほうへ丸めて (1440 分が 1 日)。
@@ -841,24 +873,33 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため。
 #deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : dim tolvik_cum : dim tolvik_nth : dim tolvik_total : dim tolvik_marks
-	dim tolvik_at : dim tolvik_k : dim tolvik_yi
+	dim tolvik_last : dim tolvik_x : dim tolvik_cum : dim tolvik_nth : dim tolvik_run : dim tolvik_total : dim tolvik_upto
+	dim tolvik_lead : dim tolvik_trail : dim tolvik_marks : dim tolvik_marked : dim tolvik_mark_list
+	dim tolvik_upto_known : dim tolvik_mark_count : dim tolvik_open_weekdays
+	dim tolvik_last@tolvik_shukujitsu : sdim tolvik_hy@tolvik_shukujitsu
 	return
 
-;	モジュールの変数 (日の添字は tolvik_days_base(年, 月) + 日):
-;	  tolvik_x      日ごとに 2 営業日、1 休み、-1 月にない日、0 まだ数えていない年の日
-;	  tolvik_cum    日ごとに、その年の 1 月 1 日からその日までの営業日の数
-;	  tolvik_nth    (年 - 1873) * 367 + k: その年の k 番目 (1 から) の営業日の添字
-;	  tolvik_total  (年 - 1873): その年の営業日の数
-;	  tolvik_marks  日ごとに 1 休業日 (eigyoubi_yasumi)、2 出勤日 (eigyoubi_shukkin)
+;	モジュールの変数 (日の添字は tolvik_days_base(年, 月) + 日、年の番号は 年 - 1873):
+;	  tolvik_x        日ごとに 2 営業日、1 休み、-1 月にない日、0 まだ日ごとに数えていない年の日
+;	  tolvik_cum      日ごとに、その年の 1 月 1 日からその日までの営業日の数
+;	  tolvik_nth      年の番号 * 367 + k: その年の k 番目 (1 から) の営業日の添字
+;	  tolvik_run      休みの日ごとに、その年の中で続いた休みの日の数
+;	  tolvik_lead、tolvik_trail  年ごとに、1 月 1 日から、12 月 31 日まで続いた休みの日の数
+;	  tolvik_total    年ごとに、その年の営業日の数 + 1 (0 はまだ数えていない年。日ごとに数えなくても、
+;	                  曜日と休日と毎年の休みと印の日から計算で求める)
+;	  tolvik_upto     年ごとに、1873 年からその年の前の年までの営業日の数 (tolvik_upto_known 番の年まで)
+;	  tolvik_marks    日ごとに 1 休業日 (eigyoubi_yasumi)、2 出勤日 (eigyoubi_shukkin)
+;	  tolvik_marked   年ごとに、印をつけた日の数。tolvik_mark_list: 印をつけた日の添字 (tolvik_mark_count 個)
 ;	  tolvik_rest_days、tolvik_holidays、tolvik_from、tolvik_to  eigyoubi_settei の決まり
 ;	tolvik_index_year(添字)、tolvik_index_month(添字): 日の添字の年と月 (日は 添字 \ 32)。
-;	tolvik_index_mjd(添字): その日の通算日。
 #define ctype tolvik_index_year(%1) (((%1) / 32 - 1) / 12 + tolvik_days_first_year)
 #define ctype tolvik_index_month(%1) (((%1) / 32 - 1) \ 12 + 1)
-#define ctype tolvik_index_mjd(%1) tolvik_mjd(tolvik_index_year(%1), tolvik_index_month(%1), (%1) \ 32)
-;	tolvik_year_ready: 年 tolvik_yi (1873 年が 0) を、まだなら数える。
-#define tolvik_year_ready if tolvik_x((tolvik_yi * 12 + 1) * 32 + 1) = 0 { tolvik_decode tolvik_yi + tolvik_days_first_year, 1 }
+;	tolvik_year_of(添字): 日の添字の年の番号。
+#define ctype tolvik_year_of(%1) (((%1) / 32 - 1) / 12)
+;	tolvik_year_ready 年の番号: その年を、まだなら日ごとに数える。
+#define tolvik_year_ready(%1) if tolvik_x(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
+;	tolvik_upto_ready 年の番号: tolvik_upto をその年まで求めておく。
+#define tolvik_upto_ready(%1) if tolvik_upto_known < (%1) { tolvik_count_upto %1 }
 
 ;	eigyoubi(年, 月, 日): 営業日なら 1、休みの日なら 0 (決まりは eigyoubi_settei。決める前は
 ;	土曜・日曜と休日が休み)。1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も
@@ -874,18 +915,13 @@
 	tolvik_day_lookup tolvik_days_first_year
 	if tolvik_v < 0 : return -1
 	if tolvik_v = 2 : return 0
-	;	前の営業日は、その年の tolvik_cum 番目の営業日 (休みの日は数えない)。次の営業日はその次。
-	tolvik_yi = tolvik_year - tolvik_days_first_year
-	tolvik_k = tolvik_cum(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
-	tolvik_find
-	tolvik_before = tolvik_first_mjd - 1
-	if tolvik_at >= 0 : tolvik_before = tolvik_index_mjd(tolvik_at)
-	tolvik_yi = tolvik_year - tolvik_days_first_year
-	tolvik_k = tolvik_cum(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) + 1
-	tolvik_find
-	tolvik_after = tolvik_last_mjd + 1
-	if tolvik_at >= 0 : tolvik_after = tolvik_index_mjd(tolvik_at)
-	return tolvik_after - tolvik_before - 1
+	tolvik_at = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
+	tolvik_days_run = tolvik_run(tolvik_at)
+	tolvik_yn = tolvik_year - tolvik_days_first_year
+	;	年の初めからの休みなら前の年の終わりの休みを、年の終わりまでなら次の年の初めの休みを足す。
+	if tolvik_cum(tolvik_at) = 0 : tolvik_runs_across tolvik_yn, -1
+	if tolvik_cum(tolvik_at) = tolvik_total(tolvik_yn) - 1 : tolvik_runs_across tolvik_yn, 1
+	return tolvik_days_run
 
 ;	geteigyoubi 配列, 年, 月, 日, n: その日から n 番目の営業日 (n が負なら前へ -n 番目) の日付を
 ;	int の配列に入れ、stat = 0: (0) 年、(1) 月、(2) 日。その日は数えない (n = 1 は次の営業日)。
@@ -898,12 +934,12 @@
 	if tolvik_n {
 		;	その年の何番目の営業日か。前へなら、その日が営業日ならその日を除く (2 - tolvik_v)。
 		tolvik_k = tolvik_cum(tolvik_at) + tolvik_n + (tolvik_n < 0) * (2 - tolvik_v)
-		tolvik_yi = tolvik_year - tolvik_days_first_year
-		if (tolvik_k < 1) | (tolvik_k > tolvik_total(tolvik_yi)) {
-			tolvik_find
+		tolvik_yn = tolvik_year - tolvik_days_first_year
+		if (tolvik_k < 1) | (tolvik_k >= tolvik_total(tolvik_yn)) {
+			tolvik_at = tolvik_find(tolvik_yn, tolvik_k)
 			if tolvik_at < 0 : return -1
 		} else {
-			tolvik_at = tolvik_nth(tolvik_yi * 367 + tolvik_k)
+			tolvik_at = tolvik_nth(tolvik_yn * 367 + tolvik_k)
 		}
 	}
 	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
@@ -923,29 +959,37 @@
 	tolvik_i = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
 	tolvik_j = tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2
 	tolvik_sign = 1
-	if tolvik_j < tolvik_i : tolvik_sign = -1 : tolvik_t = tolvik_i : tolvik_i = tolvik_j : tolvik_j = tolvik_t
+	if tolvik_j < tolvik_i : tolvik_sign = -1 : tolvik_swap = tolvik_i : tolvik_i = tolvik_j : tolvik_j = tolvik_swap
 	;	前の日の年の 1 月 1 日から後の日までから、前の日の前の日までを引き、間の年を足す。
 	tolvik_count = tolvik_cum(tolvik_j) - tolvik_cum(tolvik_i) + tolvik_x(tolvik_i) - 1
-	tolvik_yi = tolvik_index_year(tolvik_i) - tolvik_days_first_year
-	repeat tolvik_index_year(tolvik_j) - tolvik_days_first_year - tolvik_yi
-		tolvik_year_ready
-		tolvik_count += tolvik_total(tolvik_yi)
-		tolvik_yi++
-	loop
+	tolvik_yn = tolvik_year_of(tolvik_i) : tolvik_yn2 = tolvik_year_of(tolvik_j)
+	if tolvik_yn2 > tolvik_yn {
+		tolvik_upto_ready tolvik_yn2
+		tolvik_count += tolvik_upto(tolvik_yn2) - tolvik_upto(tolvik_yn)
+	}
 	return tolvik_count * tolvik_sign
 
 ;	eigyoubi_settei 曜日, 休日, 始め, 終わり: 営業日の決まりを決め、前に決めた休業日と出勤日を
-;	忘れる。曜日: 休む曜日のビット (ビット w が曜日 w。0 日曜～6 土曜。65 なら日曜と土曜)。休日:
-;	1 なら shukujitsu の休日を休む (0 なら休まない)。始め、終わり: 毎年の休み (月 * 100 + 日。
-;	始めが終わりより後なら年をまたぐ: 1229, 103 で 12月29日～1月3日)。0 ならなし。決める前は
-;	eigyoubi_settei 65, 1, 0, 0 と同じ。
+;	忘れる。曜日: 休む曜日のビット (ビット w が曜日 w。0 日曜～6 土曜。65 なら日曜と土曜。0～127)。
+;	休日: 1 なら shukujitsu の休日を休む (0 なら休まない)。始め、終わり: 毎年の休み (月 * 100 + 日。
+;	始めが終わりより後なら年をまたぐ: 1229, 103 で 12月29日～1月3日。1231, 1231 なら 12月31日だけ)。
+;	どちらも 0 ならなし。stat = 0。曜日が 0～127 の外、休日が 0 か 1 でない、始めか終わりが (うるう年の)
+;	日付でない、片方だけ 0 のときは、stat = -1 で決まりはそのまま。決める前は eigyoubi_settei 65, 1, 0, 0
+;	と同じ。
 #deffunc eigyoubi_settei int tolvik_mask, int tolvik_hol, int tolvik_start, int tolvik_end
+	if (tolvik_mask < 0) | (tolvik_mask > 127) | (tolvik_hol < 0) | (tolvik_hol > 1) : return -1
+	if (tolvik_start = 0) ! (tolvik_end = 0) : return -1
+	if tolvik_start {
+		if tolvik_span_end_wrong(tolvik_start) | tolvik_span_end_wrong(tolvik_end) : return -1
+	}
 	if tolvik_last = 0 : tolvik_setup
-	tolvik_rest_days = tolvik_mask & 127
-	tolvik_holidays = tolvik_hol ! 0
-	tolvik_from = tolvik_start * (tolvik_end ! 0) : tolvik_to = tolvik_end * (tolvik_start ! 0)
+	tolvik_rest_days = tolvik_mask
+	tolvik_holidays = tolvik_hol
+	tolvik_from = tolvik_start : tolvik_to = tolvik_end
 	tolvik_forget
 	dim tolvik_marks, tolvik_days_size
+	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
+	tolvik_mark_count = 0
 	return 0
 
 ;	eigyoubi_yasumi 年, 月, 日: その日を休業日にする (決まりで営業日の日も休み)。eigyoubi_shukkin
@@ -959,41 +1003,156 @@
 	tolvik_mark tolvik_year, tolvik_month, tolvik_day, 2
 	return stat
 
+;	tolvik_span_end_wrong(月 * 100 + 日): 毎年の休みの始めか終わりにならない (うるう年にもない日付) なら 1。
+#defcfunc local tolvik_span_end_wrong int tolvik_key
+	if (tolvik_key < 101) | (tolvik_key > 1231) : return 1
+	if (tolvik_key \ 100 < 1) | (tolvik_key / 100 > 12) : return 1
+	return tolvik_key \ 100 > tolvik_month_length(2000, tolvik_key / 100)
+
 ;	tolvik_mark 年, 月, 日, ビット: その日の tolvik_marks にビットを立て、その年を数え直す。
 ;	ない日付なら stat = -1。
 #deffunc local tolvik_mark int tolvik_y, int tolvik_m, int tolvik_d, int tolvik_bit
 	if tolvik_days_outside(tolvik_y, tolvik_m, tolvik_d, tolvik_days_first_year, tolvik_days_last_year) : return -1
 	if tolvik_d > tolvik_month_length(tolvik_y, tolvik_m) : return -1
 	if tolvik_last = 0 : tolvik_setup
-	tolvik_db = tolvik_days_base(tolvik_y, tolvik_m) + tolvik_d
-	tolvik_marks(tolvik_db) = tolvik_marks(tolvik_db) | tolvik_bit
+	tolvik_mark_at = tolvik_days_base(tolvik_y, tolvik_m) + tolvik_d
+	tolvik_mark_year = tolvik_y - tolvik_days_first_year
+	if tolvik_marks(tolvik_mark_at) = 0 {
+		tolvik_mark_list(tolvik_mark_count) = tolvik_mark_at : tolvik_mark_count++
+		tolvik_marked(tolvik_mark_year)++
+	}
+	tolvik_marks(tolvik_mark_at) = tolvik_marks(tolvik_mark_at) | tolvik_bit
+	;	その年の日ごとの数と営業日の数、その後の年までの数を忘れる。
 	repeat 12 * 32, tolvik_days_base(tolvik_y, 1) : tolvik_x(cnt) = 0 : loop
+	tolvik_total(tolvik_mark_year) = 0
+	if tolvik_upto_known > tolvik_mark_year : tolvik_upto_known = tolvik_mark_year
 	return 0
 
-;	tolvik_find: 年 tolvik_yi の k 番目 (tolvik_k。1 より小さければ前の年へ、その年の数より
-;	大きければ次の年へ数える) の営業日の添字を tolvik_at に。1873～2100年になければ -1。
-#deffunc local tolvik_find
+;	tolvik_find(年の番号, k): その年の k 番目 (1 より小さければ前の年へ、その年の数より大きければ
+;	次の年へ数える) の営業日の添字。1873～2100年になければ -1。隣の年までは年を数えながら、その先は
+;	年ごとの営業日の数の和 (tolvik_upto) から、答えの年を二分探索で。
+#defcfunc local tolvik_find int tolvik_find_year, int tolvik_find_k
+	tolvik_fy = tolvik_find_year : tolvik_fk = tolvik_find_k
+	if tolvik_fk < 1 {
+		if tolvik_fy = 0 : return -1
+		tolvik_year_ready tolvik_fy - 1
+		if tolvik_fk + tolvik_total(tolvik_fy - 1) - 1 >= 1 : return tolvik_nth((tolvik_fy - 1) * 367 + tolvik_fk + tolvik_total(tolvik_fy - 1) - 1)
+	} else {
+		if tolvik_fy = tolvik_days_last_year - tolvik_days_first_year : return -1
+		tolvik_fk -= tolvik_total(tolvik_fy) - 1
+		tolvik_year_ready tolvik_fy + 1
+		if tolvik_fk < tolvik_total(tolvik_fy + 1) : return tolvik_nth((tolvik_fy + 1) * 367 + tolvik_fk)
+		tolvik_fk += tolvik_total(tolvik_fy) - 1
+	}
+	;	1873 年から数えて何番目か。答えの年は tolvik_upto(年) < その数 <= tolvik_upto(年 + 1) の年。
+	tolvik_upto_ready tolvik_fy
+	tolvik_fk += tolvik_upto(tolvik_fy)
+	if tolvik_fk < 1 : return -1
+	tolvik_upto_ready tolvik_days_last_year - tolvik_days_first_year + 1
+	if tolvik_fk > tolvik_upto(tolvik_days_last_year - tolvik_days_first_year + 1) : return -1
+	tolvik_below = 0 : tolvik_above = tolvik_days_last_year - tolvik_days_first_year + 1
 	repeat
-		if tolvik_k < 1 {
-			if tolvik_yi <= 0 : tolvik_at = -1 : break
-			tolvik_yi--
-			tolvik_year_ready
-			tolvik_k += tolvik_total(tolvik_yi)
-		} else {
-			tolvik_year_ready
-			if tolvik_k <= tolvik_total(tolvik_yi) : tolvik_at = tolvik_nth(tolvik_yi * 367 + tolvik_k) : break
-			if tolvik_yi >= tolvik_days_last_year - tolvik_days_first_year : tolvik_at = -1 : break
-			tolvik_k -= tolvik_total(tolvik_yi)
-			tolvik_yi++
-		}
+		if tolvik_above - tolvik_below <= 1 : break
+		tolvik_middle = (tolvik_below + tolvik_above) / 2
+		if tolvik_upto(tolvik_middle) < tolvik_fk { tolvik_below = tolvik_middle } else { tolvik_above = tolvik_middle }
+	loop
+	tolvik_year_ready tolvik_below
+	return tolvik_nth(tolvik_below * 367 + tolvik_fk - tolvik_upto(tolvik_below))
+
+;	tolvik_runs_across 年の番号, 向き: renkyuu の tolvik_days_run に、その年の前 (向き -1) か後 (1) の年から
+;	続いてくる休みの日を足す (年じゅう休みの年は通り越す)。
+#deffunc local tolvik_runs_across int tolvik_ry, int tolvik_way
+	tolvik_ry2 = tolvik_ry
+	repeat
+		tolvik_ry2 += tolvik_way
+		if (tolvik_ry2 < 0) | (tolvik_ry2 > tolvik_days_last_year - tolvik_days_first_year) : break
+		tolvik_year_ready tolvik_ry2
+		if tolvik_way < 0 { tolvik_days_run += tolvik_trail(tolvik_ry2) } else { tolvik_days_run += tolvik_lead(tolvik_ry2) }
+		if tolvik_total(tolvik_ry2) > 1 : break
 	loop
 	return
+
+;	tolvik_count_upto 年の番号: tolvik_upto をその年まで、足してある年の次から求める。
+#deffunc local tolvik_count_upto int tolvik_to_year
+	repeat tolvik_to_year - tolvik_upto_known, tolvik_upto_known
+		if tolvik_total(cnt) = 0 : tolvik_count_total cnt
+		tolvik_upto(cnt + 1) = tolvik_upto(cnt) + tolvik_total(cnt) - 1
+	loop
+	tolvik_upto_known = tolvik_to_year
+	return
+
+;	tolvik_count_holiday: tolvik_hol_walk の休日 (1 月の日を 1 から数えた位置 tolvik_hp。月 * 32 + 日 - 32)
+;	が、休まない曜日で毎年の休みの外なら、tolvik_open_count から引く。
+#define tolvik_count_holiday if tolvik_day_rests(tolvik_day_in_year(tolvik_hp / 32 + 1, tolvik_hp \ 32, tolvik_feb)) = 0 { tolvik_open_count-- }
+
+;	tolvik_count_total 年の番号: その年の営業日の数を、日ごとには数えずに tolvik_total に (+ 1 して)。
+;	休まない曜日の日の数から、毎年の休みと休日のその曜日の日を引き、印の日の分を足し引きする。
+;	日は 1 月 1 日を 0 とした年の日 (tolvik_day_in_year) で数える。
+#deffunc local tolvik_count_total int tolvik_yn3
+	tolvik_cy = tolvik_yn3 + tolvik_days_first_year
+	tolvik_cw = tolvik_weekday(tolvik_cy, 1, 1)
+	tolvik_feb = tolvik_month_length(tolvik_cy, 2)
+	tolvik_open_count = tolvik_open_days(0, 336 + tolvik_feb)
+	tolvik_span_lo = 1 : tolvik_span_hi = 0		; 毎年の休みの年の日 (年をまたぐなら tolvik_span_lo > tolvik_span_hi)
+	if tolvik_from {
+		tolvik_span_lo = tolvik_key_day(tolvik_cy, tolvik_from, 0)
+		tolvik_span_hi = tolvik_key_day(tolvik_cy, tolvik_to, 1)
+		if tolvik_from <= tolvik_to {
+			tolvik_open_count -= tolvik_open_days(tolvik_span_lo, tolvik_span_hi)
+		} else {
+			tolvik_open_count -= tolvik_open_days(tolvik_span_lo, 336 + tolvik_feb) + tolvik_open_days(0, tolvik_span_hi)
+		}
+	}
+	if tolvik_holidays & (tolvik_cy >= tolvik_hol_first_year) {
+		if tolvik_last@tolvik_shukujitsu = 0 : tolvik_t = shukujitsu(tolvik_hol_first_year, 1, 1)
+		tolvik_hol_walk tolvik_hy@tolvik_shukujitsu(tolvik_cy - tolvik_hol_first_year), tolvik_count_holiday
+	}
+	if tolvik_marked(tolvik_yn3) {
+		repeat tolvik_mark_count
+			tolvik_ca = tolvik_mark_list(cnt)
+			if tolvik_year_of(tolvik_ca) = tolvik_yn3 {
+				tolvik_cm = tolvik_index_month(tolvik_ca) : tolvik_cd = tolvik_ca \ 32
+				tolvik_c_rest = tolvik_day_rests(tolvik_day_in_year(tolvik_cm, tolvik_cd, tolvik_feb))
+				if tolvik_holidays & (tolvik_c_rest = 0) : tolvik_c_rest = shukujitsu(tolvik_cy, tolvik_cm, tolvik_cd) ! ""
+				tolvik_open_count += ((tolvik_marks(tolvik_ca) & 2) ! 0) - (tolvik_c_rest = 0)
+			}
+		loop
+	}
+	tolvik_total(tolvik_yn3) = tolvik_open_count + 1
+	return
+
+;	tolvik_day_rests(年の日): 年 tolvik_cy (1 月 1 日の曜日 tolvik_cw) のその日が、休む曜日か毎年の休み
+;	なら 1 (休日と印は見ない)。
+#defcfunc local tolvik_day_rests int tolvik_doy
+	if (tolvik_rest_days >> ((tolvik_cw + tolvik_doy) \ 7)) & 1 : return 1
+	if tolvik_from = 0 : return 0
+	if tolvik_from <= tolvik_to : return (tolvik_doy >= tolvik_span_lo) & (tolvik_doy <= tolvik_span_hi)
+	return (tolvik_doy >= tolvik_span_lo) | (tolvik_doy <= tolvik_span_hi)
+
+;	tolvik_open_days(年の日 a, 年の日 b): 年 tolvik_cy の a～b の日のうち、休まない曜日の日の数 (b < a なら 0)。
+#defcfunc local tolvik_open_days int tolvik_a, int tolvik_b
+	if tolvik_b < tolvik_a : return 0
+	tolvik_days = tolvik_b - tolvik_a + 1
+	tolvik_open = tolvik_days / 7 * tolvik_open_weekdays
+	repeat tolvik_days \ 7, tolvik_cw + tolvik_a
+		tolvik_open += (((tolvik_rest_days >> (cnt \ 7)) & 1) = 0)
+	loop
+	return tolvik_open
+
+;	tolvik_key_day(年, 月 * 100 + 日, 終わりか): その年の、その日付の年の日。うるう年でない年の 2月29日は、
+;	始めなら 3月1日、終わりなら 2月28日。
+#defcfunc local tolvik_key_day int tolvik_ky, int tolvik_key, int tolvik_is_end
+	tolvik_kd = tolvik_key \ 100
+	if tolvik_is_end : if tolvik_kd > tolvik_month_length(tolvik_ky, tolvik_key / 100) : tolvik_kd--
+	return tolvik_day_in_year(tolvik_key / 100, tolvik_kd, tolvik_month_length(tolvik_ky, 2))
 
 ;	最初の呼び出しで一度: 配列と、決める前の決まり。
 #deffunc local tolvik_setup
 	dim tolvik_marks, tolvik_days_size
+	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
+	dim tolvik_mark_list, 64
+	tolvik_mark_count = 0
 	dim tolvik_nth, (tolvik_days_last_year - tolvik_days_first_year + 1) * 367
-	dim tolvik_total, tolvik_days_last_year - tolvik_days_first_year + 1
 	tolvik_rest_days = 65 : tolvik_holidays = 1 : tolvik_from = 0 : tolvik_to = 0
 	tolvik_forget
 	tolvik_last = tolvik_days_last_year
@@ -1003,14 +1162,23 @@
 #deffunc local tolvik_forget
 	dim tolvik_x, tolvik_days_size
 	dim tolvik_cum, tolvik_days_size
+	dim tolvik_run, tolvik_days_size
+	dim tolvik_total, tolvik_days_last_year - tolvik_days_first_year + 1
+	dim tolvik_lead, tolvik_days_last_year - tolvik_days_first_year + 1
+	dim tolvik_trail, tolvik_days_last_year - tolvik_days_first_year + 1
+	dim tolvik_upto, tolvik_days_last_year - tolvik_days_first_year + 2
+	tolvik_upto_known = 0
+	tolvik_open_weekdays = 0
+	repeat 7 : tolvik_open_weekdays += (((tolvik_rest_days >> cnt) & 1) = 0) : loop
 	return
 
 ;	tolvik_decode 年, 月: その年 (月は見ない) の日をみな数える。休みは、休む曜日、休日、毎年の休み、
-;	休業日の日で、出勤日はどれより先に営業日。
+;	休業日の日で、出勤日はどれより先に営業日。続いた休みの日の数は、後ろから数え直す。
 #deffunc local tolvik_decode int tolvik_y, int tolvik_m
 	tolvik_dy = tolvik_y - tolvik_days_first_year
 	tolvik_dc = 0
 	tolvik_dw = tolvik_weekday(tolvik_y, 1, 1)
+	tolvik_in_run = 0 : tolvik_lead(tolvik_dy) = 0
 	repeat 12, 1
 		tolvik_dm = cnt
 		tolvik_db = tolvik_days_base(tolvik_y, tolvik_dm)
@@ -1034,10 +1202,24 @@
 				tolvik_cum(tolvik_db + cnt) = tolvik_dc
 				tolvik_x(tolvik_db + cnt) = 2 - tolvik_dr
 				tolvik_dw = (tolvik_dw + 1) \ 7
+				if tolvik_dr { tolvik_in_run++ : tolvik_run(tolvik_db + cnt) = tolvik_in_run } else { tolvik_in_run = 0 }
+				if tolvik_dc = 0 : tolvik_lead(tolvik_dy) = tolvik_in_run
 			}
 		loop
 	loop
-	tolvik_total(tolvik_dy) = tolvik_dc
+	tolvik_trail(tolvik_dy) = tolvik_in_run
+	tolvik_total(tolvik_dy) = tolvik_dc + 1
+	;	後ろから: 続いた休みの日にみな、その休みの長さを (年の中で)。
+	tolvik_next_rests = 0		; 次の (月にある) 日が休みなら 1
+	repeat 12 * 32 - 1
+		tolvik_at = tolvik_days_base(tolvik_y, 12) + 31 - cnt
+		if tolvik_x(tolvik_at) = 1 {
+			if tolvik_next_rests = 0 : tolvik_in_run = tolvik_run(tolvik_at)
+			tolvik_run(tolvik_at) = tolvik_in_run : tolvik_next_rests = 1
+		} else {
+			if tolvik_x(tolvik_at) = 2 : tolvik_next_rests = 0
+		}
+	loop
 	return
 
 #global
@@ -1183,30 +1365,16 @@
 	tolvik_last = tolvik_hol_last_year
 	return
 
+;	tolvik_hol_name: tolvik_hol_walk の休日の読み替えた値 (2 + 名前の番号)。
+#define tolvik_hol_name tolvik_x(tolvik_hol_base + tolvik_hp) = tolvik_hc - 46 - (tolvik_hc > 92)
 ;	tolvik_decode 年, 月: その月の日をみな読み替える: 月にない日と祝日の法律の日より前の日は
 ;	-1、休日でない日は 1、休日は 2 + 名前の番号。休日はその年の文字列を 1 月 0 日の位置
 ;	(tolvik_days_base(年, 1)) から進んで、その年のものをみな書く (ほかの月の休日も、その月を
 ;	読み替えたときと同じ値なので、そのまま答えになる)。
 #deffunc local tolvik_decode int tolvik_y, int tolvik_m
 	tolvik_dated_fill 1 - 2 * (tolvik_dk < tolvik_hol_from)
-	;	休日ごとに 2 バイト: 位置 (月 * 32 + 日) がいくつ先か、名前の番号 (48 + 値、92 を飛ばす)。
-	;	"~" は 76 先へ進むだけ。
-	tolvik_he = tolvik_hy(tolvik_y - tolvik_hol_first_year)
-	tolvik_hn = strlen(tolvik_he)
-	tolvik_hp = tolvik_days_base(tolvik_y, 1)
-	tolvik_hi = 0
-	repeat
-		if tolvik_hi >= tolvik_hn : break
-		tolvik_hc = peek(tolvik_he, tolvik_hi)
-		if tolvik_hc = 126 {
-			tolvik_hp += 76 : tolvik_hi++
-		} else {
-			tolvik_hp += tolvik_hc - 48 - (tolvik_hc > 92)
-			tolvik_hc = peek(tolvik_he, tolvik_hi + 1)
-			tolvik_x(tolvik_hp) = tolvik_hc - 46 - (tolvik_hc > 92)
-			tolvik_hi += 2
-		}
-	loop
+	tolvik_hol_base = tolvik_days_base(tolvik_y, 1)
+	tolvik_hol_walk tolvik_hy(tolvik_y - tolvik_hol_first_year), tolvik_hol_name
 	return
 
 #global

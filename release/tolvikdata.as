@@ -175,10 +175,17 @@
 ;	tolvik_x@tolvik_senjitsu など、最後の年はそのモジュールの tolvik_last) から、新暦の日付
 ;	(tolvik_year, tolvik_month, tolvik_day) の値を tolvik_v に入れる (答えない日付なら -1)。
 ;	まだ用意していないか、その月をまだ読み替えていなければ、そのモジュールの関数を呼ぶ 呼び出し
-;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。
-#define tolvik_shared_lookup(%1, %2, %3) if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) { tolvik_v = -1 } else { if %2 = 0 { %3 } : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) : if tolvik_v = 0 { %3 : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) } }
+;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。答えない日付でも、まだ用意して
+;	いなければ呼ぶ (そのモジュールが stat の変数を用意するので、最初の呼び出しの stat も -1 になる)。
+#define tolvik_shared_lookup(%1, %2, %3) if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) { if %2 = 0 { %3 } : tolvik_v = -1 } else { if %2 = 0 { %3 } : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) : if tolvik_v = 0 { %3 : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) } }
 ;	tolvik_step(文字列, 位置): 月の満ち欠けの表の、2 バイト (77 進) の間隔 - 9400 の間隔。
 #define ctype tolvik_step(%1, %2) (9400 + tolvik_table_value(%1, %2) * 77 + tolvik_table_value(%1, (%2) + 1))
+;	tolvik_hol_walk 年の休日, 休日ごとに: 休日の表の 1 年 (tolvik_hy の要素) の休日を順にたどり、休日ごとに
+;	休日ごとに (引数のないマクロ) を置く。そこで tolvik_hp はその日の位置 (月 * 32 + 日 - 32)、tolvik_hc は
+;	名前の番号のバイト (48 + 番号。92 は飛ばす)。"~" は 76 先へ進むだけ。shukujitsu と営業日の数が使う。
+#define tolvik_hol_walk(%1, %2) tolvik_he = %1 : tolvik_hn = strlen(tolvik_he) : tolvik_hp = 0 : tolvik_hi = 0 : repeat : if tolvik_hi >= tolvik_hn { break } : tolvik_hc = peek(tolvik_he, tolvik_hi) : if tolvik_hc = 126 { tolvik_hp += 76 : tolvik_hi++ } else { tolvik_hp += tolvik_hc - 48 - (tolvik_hc > 92) : tolvik_hc = peek(tolvik_he, tolvik_hi + 1) : %2 : tolvik_hi += 2 } : loop
+;	tolvik_day_in_year(月, 日, 2 月の日数): 1 月 1 日を 0 とした年の日 (うるう年でない年の 2月29日は 3月1日の日)。
+#define ctype tolvik_day_in_year(%1, %2, %3) (275 * (%1) / 9 - (30 - (%3)) * (((%1) + 9) / 12) + (%2) - 31)
 ;	休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の
 ;	決まりと二十四節気の表から tools/holidays.h が求めた、1948～2100年の毎年の休日。
 ;	1 年が文字列 1 つ (tolvik_hy の要素 年 - 1948) で、休日 1 日が 2 バイト (日付の順): その日の
@@ -324,6 +331,9 @@
 ;	前の最後の新月の時刻 (同じ分。負)。tolvik_phase_hex: 名前。
 #const tolvik_new_moon_before -1944
 #define tolvik_phase_hex "65B0905667088C8E4E0A8FE35F268CB76E80969E67088C8E4E0B89BA5F268CB7"
+;	tolvik_new_moons_after_noon: 時刻が 12:00 の分で、正午より後の新月 (同じ分。前後を , で囲む)。
+;	その日の正午の月齢は前の新月から数える。
+#define tolvik_new_moons_after_noon ",96654960,"
 ;	tolvik_phase_marks: 512 ごと (9 番から) に、そこから足し始めるための、1 つ前の時刻 (32 進 6 桁)
 ;	と 8 つ前までの間隔 (最初の 8 つと同じ形)。
 #define tolvik_phase_marks "058NCANuAZ2T?RL{;C5EEu0:?2J5EK4u<qMm?=20CyOE0?E6E=5`3eLQK]2J7RO;EE0DK90C21?tLU;q4`FVGi6d0J1;I2=NMX?827CwOX8Y2Y0O7?M2L}Jh2y7;ORDm25=;14=CMGLK;B5AFPGz5m:PKT19CH2O>E2VCoOn8I2OJNMW1>IK<12@7hO0ED1Q=gM{>T1COMBC5TFJGl65:7KwAD331I60M6DYO;8j24JnMD455C1N<58;O<DQ2:=UNG=[4FCr23B97<G86::<L@A<2[@mNg28H=5H7r2cJUMj3Q5iNZHS2=N?N51|=bN0>13eDRIa8I2C4B9<:sKiAO2IA4Nf:m1k2H:F86JuL}455JO7Gf2L:f2M@JC7M`=d3|D`Ii7U8ZIz32FN>I@V2o@nOE:@1zGQN]37M21H3^5cNsH=1a;MO7A]3=34>H4RDFIo7U8TJ>CS3g3B977KALNd:l1QH5N35d3N"

@@ -103,6 +103,18 @@ inline constexpr std::string_view near_midnight[] = {
 // age on the first days counts from it.
 inline constexpr std::string_view new_moon_before_first = "1872-12-30 15:36";
 
+// The Moon's age at noon JST counts the days from the last new moon whose
+// moment is at or before 12:00:00, from that new moon's minute. The minute
+// tells which side of noon a new moon lies on, but for those whose minute
+// is 12:00 itself: these, "YYYY-MM-DD HH:MM:SS" (the moment to the second),
+// tell it by their seconds; one after 12:00:00 starts the next day's age.
+inline constexpr std::string_view new_moons_in_noon_minute[] = {
+    "1917-07-19 11:59:36",
+    "2016-06-05 11:59:35",
+    "2056-10-09 12:00:02",
+    "2096-08-18 11:59:31",
+};
+
 // One text per year from 1873 to 2100: the year, then "HH:MM" for each of
 // its 24 solar terms in the order of solar_term_names (solarterms.h, which
 // gives their days).

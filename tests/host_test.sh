@@ -44,6 +44,10 @@ expect 0 out "2100-12-31 赤口 旧暦12月1日 令和82年 丁未 新月 08:56 
 # A day with its solar term; the leap month of 2033 (the conventional leap 11th).
 expect 0 out "2026-12-22 赤口 旧暦11月14日 令和8年 冬至 05:50 庚午 月齢13.1" --wide 2026 12 22
 expect 0 out "2033-12-22 大安 旧暦閏11月1日 令和15年 丁未 新月 03:46 月齢0.3" --wide 2033 12 22
+# New moons in the noon minute: 2016-06-05's at 11:59:35 starts its day's age,
+# 2056-10-09's at 12:00:02 the next day's.
+expect 0 out "2016-06-05 大安 旧暦5月1日 平成28年 芒種 14:49 戊午 一粒万倍日 新月 12:00 月齢0.0" --wide 2016 6 5
+expect 0 out "2056-10-09 先負 旧暦9月1日 令和38年 スポーツの日 甲午 一粒万倍日 不成就日 三隣亡 新月 12:00 月齢29.4" --wide 2056 10 9
 expect 0 out "            2033年12月 (令和15年)" --wide 2033 12
 expect 0 out "  27      28      29      30      閏11/1  2       3" --wide 2033 12
 # Months that begin in a leap month: the 1st's cell is three kanji wide.

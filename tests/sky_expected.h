@@ -75,11 +75,24 @@ struct moments {
         const auto it = phases.find(key(y, m, d));
         return it == phases.end() ? "" : it->second.time;
     }
-    // The age at noon in tenths of a day, rounded half up.
+    // The age at noon in tenths of a day, rounded half up: from the minute
+    // of the last new moon at or before 12:00:00, which a new moon of minute
+    // 12:00 is by its seconds.
     int age_tenths(int y, int m, int d) const {
         const long noon = static_cast<long>(days_from_civil(y, m, d)) * 1440 + 720;
-        const long last = *(std::upper_bound(new_moons.begin(), new_moons.end(), noon) - 1);
+        auto after = std::upper_bound(new_moons.begin(), new_moons.end(), noon);
+        if (after[-1] == noon && noon_seconds(noon) > 0) --after;
+        const long last = after[-1];
         return static_cast<int>(((noon - last) * 10 + 720) / 1440);
+    }
+    // The seconds past 12:00:00 of a new moon of minute 12:00 (from -30 to 29).
+    static int noon_seconds(long at) {
+        for (std::string_view s : new_moons_in_noon_minute) {
+            const std::string t(s);
+            const long minute = static_cast<long>(days_from_civil(std::stoi(t.substr(0, 4)), std::stoi(t.substr(5, 2)), std::stoi(t.substr(8, 2)))) * 1440 + 720;
+            if (minute == at) return (std::stoi(t.substr(11, 2)) - 12) * 3600 + std::stoi(t.substr(14, 2)) * 60 + std::stoi(t.substr(17, 2));
+        }
+        return 0;
     }
 };
 

@@ -147,6 +147,11 @@ def jst_minute(t):
     return f"{minutes // 60:02d}:{minutes % 60:02d}"
 
 
+def jst_second(t):
+    """The JST moment of t, "YYYY-MM-DD HH:MM:SS", rounded to the nearest second."""
+    return (ephem.Date(t + JST).datetime() + datetime.timedelta(microseconds=500000)).strftime("%Y-%m-%d %H:%M:%S")
+
+
 PHASES = [(ephem.next_new_moon, "新月"), (ephem.next_first_quarter_moon, "上弦"), (ephem.next_full_moon, "満月"),
           (ephem.next_last_quarter_moon, "下弦")]
 
@@ -349,6 +354,7 @@ def main():
     if [jst_date(t) for t, name in phases if name == "新月"] != [d for d in starts if FIRST_YEAR <= d.year <= LAST_YEAR]:
         raise Unexpected("the new moons are not the months' first days")
     close_phases = [(name, t) for t, name in phases if close_to_midnight(t)]
+    noon_minute = [t for t, name in phases if name == "新月" and jst_minute(t) == "12:00"]
     for name, t in close_phases:
         print(f"close call: {name} at {jst_text(t)}")
 
@@ -376,8 +382,9 @@ def main():
     with open(moments_output, "w", encoding="utf-8", newline="\n") as f:
         close = "".join(f"//   {name} {jst_text(t)}\n" for name, t in close_terms + close_phases)
         near = "".join(f'    "{jst_date(t):%Y-%m-%d} {name}",\n' for name, t in close_terms + close_phases)
+        noon = "".join(f'    "{jst_second(t)}",\n' for t in noon_minute)
         f.write(MOMENTS_HEADER.format(script="tools/lunarmonths.py", first=FIRST_YEAR, last=LAST_YEAR, close=close,
-                                      before=f"{jst_date(before):%Y-%m-%d} {jst_minute(before)}", near=near))
+                                      before=f"{jst_date(before):%Y-%m-%d} {jst_minute(before)}", near=near, noon=noon))
         for year in range(FIRST_YEAR, LAST_YEAR + 1):
             f.write(f'    "{year} {" ".join(jst_minute(t) for t in term_times[year])}",\n')
         f.write("};\n\n// One text per year from " + f"{FIRST_YEAR} to {LAST_YEAR}" + ": the year, then \"MM-DD HH:MM NAME\" for each principal\n"
@@ -494,6 +501,14 @@ inline constexpr std::string_view near_midnight[] = {{
 // The last new moon before 1 January {first}, "YYYY-MM-DD HH:MM": the moon's
 // age on the first days counts from it.
 inline constexpr std::string_view new_moon_before_first = "{before}";
+
+// The Moon's age at noon JST counts the days from the last new moon whose
+// moment is at or before 12:00:00, from that new moon's minute. The minute
+// tells which side of noon a new moon lies on, but for those whose minute
+// is 12:00 itself: these, "YYYY-MM-DD HH:MM:SS" (the moment to the second),
+// tell it by their seconds; one after 12:00:00 starts the next day's age.
+inline constexpr std::string_view new_moons_in_noon_minute[] = {{
+{noon}}};
 
 // One text per year from {first} to {last}: the year, then "HH:MM" for each of
 // its 24 solar terms in the order of solar_term_names (solarterms.h, which

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ public:
                 if (dm.phase == "新月") new_moons_.push_back(minute(y, m, d, dm.phase_time));
             }
         }
+        for (std::string_view moment : new_moons_in_noon_minute)
+            if (moment.substr(11) > "12:00:00")
+                after_noon_.insert(minute(std::stoi(std::string(moment.substr(0, 4))), std::stoi(std::string(moment.substr(5, 2))),
+                                          std::stoi(std::string(moment.substr(8, 2))), "12:00"));
     }
 
     // The day's moments (empty ones on a day with none).
@@ -55,11 +60,14 @@ public:
         return it == days_.end() ? day_moments{} : it->second;
     }
 
-    // The Moon's age at noon JST, "0.4": the days from the last new moon at
-    // or before noon, to one decimal, rounded half up.
+    // The Moon's age at noon JST, "0.4": the days from the minute of the
+    // last new moon whose moment is at or before 12:00:00, to one decimal,
+    // rounded half up (sky_moments.h's rule).
     std::string age(int y, int m, int d) const {
         const long noon = static_cast<long>(days_from_civil(y, m, d)) * 1440 + 720;
-        const long last = *(std::upper_bound(new_moons_.begin(), new_moons_.end(), noon) - 1);
+        auto next = std::upper_bound(new_moons_.begin(), new_moons_.end(), noon);
+        if (next[-1] == noon && after_noon_.count(noon)) --next;  // in the noon minute, after 12:00:00
+        const long last = next[-1];
         const long tenths = ((noon - last) * 10 + 720) / 1440;
         return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
     }
@@ -68,6 +76,7 @@ private:
     static int key(int y, int m, int d) { return y * 10000 + m * 100 + d; }
     std::map<int, day_moments> days_;
     std::vector<long> new_moons_;
+    std::set<long> after_noon_;  // the new moons of minute 12:00 whose moment is after noon
 };
 
 inline const table& moments() {

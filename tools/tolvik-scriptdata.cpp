@@ -635,6 +635,15 @@ void print_sky() {
         "#const tolvik_new_moon_before %d\n#define tolvik_phase_hex \"%s\"\n",
         moment(std::stoi(before.substr(0, 4)), std::stoi(before.substr(5, 2)), std::stoi(before.substr(8, 2)), before.substr(11)),
         (hex_of("新月") + hex_of("上弦") + hex_of("満月") + hex_of("下弦")).c_str());
+    // The new moons whose minute is 12:00 but whose moment is after noon:
+    // they count toward the next day's age (sky_moments.h says why).
+    std::string after_noon = ",";
+    for (std::string_view m : new_moons_in_noon_minute)
+        if (m.substr(11) > "12:00:00")
+            after_noon += std::to_string(moment(std::stoi(std::string(m.substr(0, 4))), std::stoi(std::string(m.substr(5, 2))),
+                                                std::stoi(std::string(m.substr(8, 2))), std::string(m.substr(11, 5)))) + ",";
+    std::printf(";\ttolvik_new_moons_after_noon: 時刻が 12:00 の分で、正午より後の新月 (同じ分。前後を , で囲む)。\n"
+                ";\tその日の正午の月齢は前の新月から数える。\n#define tolvik_new_moons_after_noon \"%s\"\n", after_noon.c_str());
     // Every 512 phases from the ninth on, where a script may start summing:
     // the moment before (six base-32 digits) and the eight steps before (as
     // the first eight).

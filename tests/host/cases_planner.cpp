@@ -122,6 +122,26 @@ TEST(Planner, AnswersTheEdgesAndTheNamedCases) {
     may.to = 505;
     const planner::calendar in_may(may);
     auto count = [](const planner::calendar& c, int a, int b) { return std::to_string(c.networkdays(a, b)); };
+    auto day_of = [](int n) {
+        const civil_date c = planner::date_of(n);
+        return date_text(c.y, c.m, c.d);
+    };
+    // Each rule refused keeps 5-1 to 5-5 (5-3 rests, 5-6 works); 2-29 is a
+    // date of a leap year.
+    std::string refusals = "rules refused";
+    for (int i = 0; i < 9; ++i) refusals += " -1:01";
+    refusals += ", 2-29 taken 0 011";
+    planner::rules one_day;
+    one_day.from = one_day.to = 1231;
+    const planner::calendar last_day(one_day);
+    planner::rules marks;
+    marks.closed = {mjd(2026, 12, 25)};
+    marks.worked = {mjd(2026, 12, 26)};
+    const planner::calendar marked(marks);
+    planner::rules far;
+    far.closed = {mjd(1990, 5, 1), mjd(1961, 6, 7)};  // a Tuesday and a Wednesday: the span loses one in 1961, between its ends
+    far.worked = {mjd(1955, 1, 2)};
+    const planner::calendar far_marks(far);
     const civil_date after_turn = planner::date_of(year_turn.workday(mjd(2026, 12, 28), 1));
     const std::vector<std::string> expected = {
         answered(1873, 1, 1), answered(2100, 12, 31), refused("1872 12 31"), refused("2101 1 1"), refused("2026 2 29"),
@@ -144,7 +164,15 @@ TEST(Planner, AnswersTheEdgesAndTheNamedCases) {
         "the year turn: " + std::to_string(year_turn.run(mjd(2026, 12, 29))) + " 1 " + date_text(after_turn.y, after_turn.m, after_turn.d) +
             " " + count(year_turn, mjd(2026, 12, 25), mjd(2027, 1, 8)) + " 0 1",
         "a span in a year, no weekly rest nor days off: 5 1 1 " + count(in_may, mjd(2026, 1, 1), mjd(2026, 12, 31)),
-        "a span without its end: 1",
+        refusals,
+        "a one-day span: 0 1 " + count(last_day, mjd(2026, 1, 1), mjd(2026, 12, 31)),
+        "marked after asking: 10 " + count(days, mjd(2026, 1, 1), mjd(2026, 12, 31)) + " 01 " +
+            count(marked, mjd(2026, 1, 1), mjd(2026, 12, 31)) + " 1",
+        "long spans: " + count(days, mjd(2024, 12, 31), mjd(2026, 1, 1)) + " " + count(days, mjd(1873, 1, 1), mjd(2100, 12, 31)) + " " +
+            count(days, mjd(2100, 12, 31), mjd(1873, 1, 1)) + " " + day_of(days.workday(mjd(2026, 1, 5), 5000)) + " " +
+            day_of(days.workday(mjd(2026, 1, 5), -5000)) + " 0 " + day_of(days.workday(mjd(1873, 1, 1), 56000)) + ", marked " +
+            count(far_marks, mjd(1873, 1, 1), mjd(2100, 12, 31)) + " " + count(far_marks, mjd(1980, 1, 1), mjd(2000, 12, 31)) + " " +
+            std::to_string(far_marks.run(mjd(1990, 4, 29))) + " " + day_of(far_marks.workday(mjd(1950, 1, 5), 20000)),
         "every day rests: 83275 0 0 7",
         "a string variable: stat 0, type 4, 3 elements, 2026-12-28",
         "a long int array: stat 0, 10 elements, 2027-1-1, l(9) 99",

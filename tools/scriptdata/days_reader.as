@@ -91,7 +91,14 @@
 ;	tolvik_x@tolvik_senjitsu など、最後の年はそのモジュールの tolvik_last) から、新暦の日付
 ;	(tolvik_year, tolvik_month, tolvik_day) の値を tolvik_v に入れる (答えない日付なら -1)。
 ;	まだ用意していないか、その月をまだ読み替えていなければ、そのモジュールの関数を呼ぶ 呼び出し
-;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。
-#define tolvik_shared_lookup(%1, %2, %3) if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) { tolvik_v = -1 } else { if %2 = 0 { %3 } : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) : if tolvik_v = 0 { %3 : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) } }
+;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。答えない日付でも、まだ用意して
+;	いなければ呼ぶ (そのモジュールが stat の変数を用意するので、最初の呼び出しの stat も -1 になる)。
+#define tolvik_shared_lookup(%1, %2, %3) if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) { if %2 = 0 { %3 } : tolvik_v = -1 } else { if %2 = 0 { %3 } : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) : if tolvik_v = 0 { %3 : tolvik_v = %1(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day) } }
 ;	tolvik_step(文字列, 位置): 月の満ち欠けの表の、2 バイト (77 進) の間隔 - 9400 の間隔。
 #define ctype tolvik_step(%1, %2) (9400 + tolvik_table_value(%1, %2) * 77 + tolvik_table_value(%1, (%2) + 1))
+;	tolvik_hol_walk 年の休日, 休日ごとに: 休日の表の 1 年 (tolvik_hy の要素) の休日を順にたどり、休日ごとに
+;	休日ごとに (引数のないマクロ) を置く。そこで tolvik_hp はその日の位置 (月 * 32 + 日 - 32)、tolvik_hc は
+;	名前の番号のバイト (48 + 番号。92 は飛ばす)。"~" は 76 先へ進むだけ。shukujitsu と営業日の数が使う。
+#define tolvik_hol_walk(%1, %2) tolvik_he = %1 : tolvik_hn = strlen(tolvik_he) : tolvik_hp = 0 : tolvik_hi = 0 : repeat : if tolvik_hi >= tolvik_hn { break } : tolvik_hc = peek(tolvik_he, tolvik_hi) : if tolvik_hc = 126 { tolvik_hp += 76 : tolvik_hi++ } else { tolvik_hp += tolvik_hc - 48 - (tolvik_hc > 92) : tolvik_hc = peek(tolvik_he, tolvik_hi + 1) : %2 : tolvik_hi += 2 } : loop
+;	tolvik_day_in_year(月, 日, 2 月の日数): 1 月 1 日を 0 とした年の日 (うるう年でない年の 2月29日は 3月1日の日)。
+#define ctype tolvik_day_in_year(%1, %2, %3) (275 * (%1) / 9 - (30 - (%3)) * (((%1) + 9) / 12) + (%2) - 31)
