@@ -135,6 +135,12 @@
 #module tolvik
 #include "tolvikdata.as"
 
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を出さないため
+;	(用意する tolvik_start が関数の後にあるので)。
+#deffunc local tolvik_vars
+	dim tolvik_last : sdim tolvik_names
+	return
+
 ;	tolvik_outside(年, 月, 日): 答えない日付 (範囲外か、まだ用意していない) なら 1。
 #define ctype tolvik_outside(%1, %2, %3) (((%1) < tolvik_first_year) | ((%1) > tolvik_last) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
 
@@ -232,7 +238,7 @@
 ;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
 ;	出さないため (tolvik のモジュールの変数も。このモジュールが前にあるので)。
 #deffunc local tolvik_vars
-	dim tolvik_coded : dim tolvik_ready@tolvik : dim tolvik_x64@tolvik : dim tolvik_record@tolvik
+	dim tolvik_coded : dim tolvik_codes : dim tolvik_ready@tolvik : dim tolvik_x64@tolvik : dim tolvik_record@tolvik
 	sdim tolvik_answer@tolvik : sdim tolvik_hex@tolvik
 	return
 
@@ -286,6 +292,13 @@
 #else
 #define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
 #endif
+
+;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を出さないため
+;	(用意する tolvik_prepare が関数の後にあるので)。
+#deffunc local tolvik_vars
+	dim tolvik_ready : dim tolvik_x64 : dim tolvik_record : dim tolvik_utf8
+	sdim tolvik_answer : sdim tolvik_names
+	return
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。
@@ -896,6 +909,8 @@
 #define ctype tolvik_index_month(%1) (((%1) / 32 - 1) \ 12 + 1)
 ;	tolvik_year_of(添字): 日の添字の年の番号。
 #define ctype tolvik_year_of(%1) (((%1) / 32 - 1) / 12)
+;	tolvik_year_count: 年の数 (1873～2100年)。
+#const tolvik_year_count tolvik_days_last_year - tolvik_days_first_year + 1
 ;	tolvik_year_ready 年の番号: その年を、まだなら日ごとに数える。
 #define tolvik_year_ready(%1) if tolvik_x(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
 ;	tolvik_upto_ready 年の番号: tolvik_upto をその年まで求めておく。
@@ -935,11 +950,22 @@
 		;	その年の何番目の営業日か。前へなら、その日が営業日ならその日を除く (2 - tolvik_v)。
 		tolvik_k = tolvik_cum(tolvik_at) + tolvik_n + (tolvik_n < 0) * (2 - tolvik_v)
 		tolvik_yn = tolvik_year - tolvik_days_first_year
-		if (tolvik_k < 1) | (tolvik_k >= tolvik_total(tolvik_yn)) {
-			tolvik_at = tolvik_find(tolvik_yn, tolvik_k)
-			if tolvik_at < 0 : return -1
-		} else {
+		if (tolvik_k >= 1) & (tolvik_k < tolvik_total(tolvik_yn)) {
 			tolvik_at = tolvik_nth(tolvik_yn * 367 + tolvik_k)
+		} else {
+			;	ほかの年へ: 1873 年から数えて何番目か。答えの年 (tolvik_upto(年) < その数 <= tolvik_upto(年 + 1)
+			;	の年) を、近ければその年から、遠ければ 1 年あたりの営業日の数から見当をつけて、1 年ずつ寄せて探す。
+			tolvik_upto_ready tolvik_year_count
+			tolvik_k += tolvik_upto(tolvik_yn)
+			if (tolvik_k < 1) | (tolvik_k > tolvik_upto(tolvik_year_count)) : return -1
+			if (tolvik_n < -366) | (tolvik_n > 366) : tolvik_yn = (tolvik_k - 1) * tolvik_year_count / tolvik_upto(tolvik_year_count)
+			repeat
+				if tolvik_upto(tolvik_yn) >= tolvik_k { tolvik_yn-- : continue }
+				if tolvik_upto(tolvik_yn + 1) < tolvik_k { tolvik_yn++ : continue }
+				break
+			loop
+			tolvik_year_ready tolvik_yn
+			tolvik_at = tolvik_nth(tolvik_yn * 367 + tolvik_k - tolvik_upto(tolvik_yn))
 		}
 	}
 	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
@@ -1028,37 +1054,6 @@
 	if tolvik_upto_known > tolvik_mark_year : tolvik_upto_known = tolvik_mark_year
 	return 0
 
-;	tolvik_find(年の番号, k): その年の k 番目 (1 より小さければ前の年へ、その年の数より大きければ
-;	次の年へ数える) の営業日の添字。1873～2100年になければ -1。隣の年までは年を数えながら、その先は
-;	年ごとの営業日の数の和 (tolvik_upto) から、答えの年を二分探索で。
-#defcfunc local tolvik_find int tolvik_find_year, int tolvik_find_k
-	tolvik_fy = tolvik_find_year : tolvik_fk = tolvik_find_k
-	if tolvik_fk < 1 {
-		if tolvik_fy = 0 : return -1
-		tolvik_year_ready tolvik_fy - 1
-		if tolvik_fk + tolvik_total(tolvik_fy - 1) - 1 >= 1 : return tolvik_nth((tolvik_fy - 1) * 367 + tolvik_fk + tolvik_total(tolvik_fy - 1) - 1)
-	} else {
-		if tolvik_fy = tolvik_days_last_year - tolvik_days_first_year : return -1
-		tolvik_fk -= tolvik_total(tolvik_fy) - 1
-		tolvik_year_ready tolvik_fy + 1
-		if tolvik_fk < tolvik_total(tolvik_fy + 1) : return tolvik_nth((tolvik_fy + 1) * 367 + tolvik_fk)
-		tolvik_fk += tolvik_total(tolvik_fy) - 1
-	}
-	;	1873 年から数えて何番目か。答えの年は tolvik_upto(年) < その数 <= tolvik_upto(年 + 1) の年。
-	tolvik_upto_ready tolvik_fy
-	tolvik_fk += tolvik_upto(tolvik_fy)
-	if tolvik_fk < 1 : return -1
-	tolvik_upto_ready tolvik_days_last_year - tolvik_days_first_year + 1
-	if tolvik_fk > tolvik_upto(tolvik_days_last_year - tolvik_days_first_year + 1) : return -1
-	tolvik_below = 0 : tolvik_above = tolvik_days_last_year - tolvik_days_first_year + 1
-	repeat
-		if tolvik_above - tolvik_below <= 1 : break
-		tolvik_middle = (tolvik_below + tolvik_above) / 2
-		if tolvik_upto(tolvik_middle) < tolvik_fk { tolvik_below = tolvik_middle } else { tolvik_above = tolvik_middle }
-	loop
-	tolvik_year_ready tolvik_below
-	return tolvik_nth(tolvik_below * 367 + tolvik_fk - tolvik_upto(tolvik_below))
-
 ;	tolvik_runs_across 年の番号, 向き: renkyuu の tolvik_days_run に、その年の前 (向き -1) か後 (1) の年から
 ;	続いてくる休みの日を足す (年じゅう休みの年は通り越す)。
 #deffunc local tolvik_runs_across int tolvik_ry, int tolvik_way
@@ -1081,9 +1076,10 @@
 	tolvik_upto_known = tolvik_to_year
 	return
 
-;	tolvik_count_holiday: tolvik_hol_walk の休日 (1 月の日を 1 から数えた位置 tolvik_hp。月 * 32 + 日 - 32)
-;	が、休まない曜日で毎年の休みの外なら、tolvik_open_count から引く。
-#define tolvik_count_holiday if tolvik_day_rests(tolvik_day_in_year(tolvik_hp / 32 + 1, tolvik_hp \ 32, tolvik_feb)) = 0 { tolvik_open_count-- }
+;	tolvik_count_holiday、tolvik_count_holiday_span: tolvik_hol_walk の休日 (位置 tolvik_hp。月 * 32 + 日 - 32)
+;	が休まない曜日 (毎年の休みがあれば、その外も) なら、tolvik_open_count から引く。
+#define tolvik_count_holiday if ((tolvik_rest_days >> ((tolvik_cw + tolvik_day_in_year(tolvik_hp / 32 + 1, tolvik_hp \ 32, tolvik_feb)) \ 7)) & 1) = 0 { tolvik_open_count-- }
+#define tolvik_count_holiday_span if tolvik_day_rests(tolvik_day_in_year(tolvik_hp / 32 + 1, tolvik_hp \ 32, tolvik_feb)) = 0 { tolvik_open_count-- }
 
 ;	tolvik_count_total 年の番号: その年の営業日の数を、日ごとには数えずに tolvik_total に (+ 1 して)。
 ;	休まない曜日の日の数から、毎年の休みと休日のその曜日の日を引き、印の日の分を足し引きする。
@@ -1105,7 +1101,11 @@
 	}
 	if tolvik_holidays & (tolvik_cy >= tolvik_hol_first_year) {
 		if tolvik_last@tolvik_shukujitsu = 0 : tolvik_t = shukujitsu(tolvik_hol_first_year, 1, 1)
-		tolvik_hol_walk tolvik_hy@tolvik_shukujitsu(tolvik_cy - tolvik_hol_first_year), tolvik_count_holiday
+		if tolvik_from {
+			tolvik_hol_walk tolvik_hy@tolvik_shukujitsu(tolvik_cy - tolvik_hol_first_year), tolvik_count_holiday_span
+		} else {
+			tolvik_hol_walk tolvik_hy@tolvik_shukujitsu(tolvik_cy - tolvik_hol_first_year), tolvik_count_holiday
+		}
 	}
 	if tolvik_marked(tolvik_yn3) {
 		repeat tolvik_mark_count

@@ -9,8 +9,11 @@ source_dir=$1 expected=$2 npm_dir=$3
 here=$(dirname "$0")
 if [ ! -d "$npm_dir/node_modules/ical.js" ]; then
   mkdir -p "$npm_dir"
-  if ! npm install --silent --no-audit --no-fund --prefix "$npm_dir" ical.js@2.2.1 >/dev/null 2>&1; then
-    echo "ics_test: skipped: npm could not install ical.js (npm and the npm registry are needed)"
+  if ! said=$(npm install --no-audit --no-fund --prefix "$npm_dir" ical.js@2.2.1 2>&1 </dev/null); then
+    # npm's own words, in one line: its error lines, else its last line.
+    why=$(grep -E '^npm (ERR!|error)' <<<"$said" | sed -E 's/^npm (ERR!|error) *//' | grep -v '^$' | head -3 | paste -sd ' ' -)
+    [ -n "$why" ] || why=$(tail -n 1 <<<"$said")
+    echo "ics_test: skipped: npm could not install ical.js: ${why:-npm said nothing}"
     exit 77
   fi
 fi

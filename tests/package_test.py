@@ -250,6 +250,34 @@ class Archive(unittest.TestCase):
                     self.assertIn(number.rstrip(".,"), held, f"{name}: {match.group(0)} is no figure of bench/figures.txt")
         self.assertGreater(found, 20)
 
+    def test_each_figure_stands_where_the_text_names_it(self):
+        """Each @FIGURE:NAME@ of a text is, in the archive, the figure NAME
+        as bench/figures.txt gives it (the whole of it: a range's both ends),
+        between the same words: read here from the bench's section apart
+        from the packager."""
+        with open(os.path.join(ROOT, "bench", "figures.txt"), encoding="utf-8") as f:
+            section = f.read().split("\n== the figures the texts give", 1)[1]
+        own = {}
+        for line in section.splitlines()[1:]:
+            if line.startswith("=="):
+                break
+            name, _, value = line.strip().partition(" ")
+            own[name] = value
+        places = 0
+        for name, encoding in (("readme.txt", "cp932"), ("linux/readme.txt", "utf-8"), ("tolvik.hs", "cp932")):
+            with open(os.path.join(ROOT, "release", name), encoding="utf-8") as f:
+                written = f.read()
+            packed = self.read(name).decode(encoding).replace("\r\n", "\n")
+            for match in re.finditer(r"@FIGURE:(\w+)@", written):
+                line_start = written.rfind("\n", 0, match.start()) + 1
+                before = re.split(r"@FIGURE:\w+@", written[line_start:match.start()])[-1][-12:]
+                line_end = written.find("\n", match.end())
+                after = re.split(r"@FIGURE:\w+@", written[match.end():line_end])[0][:8]
+                self.assertIn(match.group(1), own, f"{name}: no figure {match.group(1)} in bench/figures.txt")
+                self.assertIn(before + own[match.group(1)] + after, packed, f"{name}: @FIGURE:{match.group(1)}@")
+                places += 1
+        self.assertGreater(places, 30)
+
     def test_a_second_build_gives_the_same_bytes(self):
         with open(self.path, "rb") as f, open(self.again, "rb") as g:
             self.assertEqual(f.read(), g.read())

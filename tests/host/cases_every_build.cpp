@@ -196,6 +196,23 @@ std::string names_script(const planting& p) {
 // functions, macros, variables and labels,
 // before or after the include: tolvik.as still compiles, answers right,
 // calls and jumps to nothing of the script's and leaves its variables be.
+// A script that calls neither getroku nor rokuyo (nor rokuyocode) needs no
+// module: with none beside it, and with one, it prints its answers and
+// nothing else (in the Linux runtime, no "erroro:" line of a library it
+// could not open).
+TEST(Host, AScriptOfTheOtherFunctionsNeedsNoModule) {
+    const std::string text = "#include \"hsp3cl.as\"\n#include \"tolvik.as\"\n"
+                             "\tmes \"\" + nissu(2024, 2) + \" \" + sakubou(1968, 1, 30) + \" \" + eigyoubi(2026, 9, 21) + \" \" + kyureki(2033, 12, 22)\n"
+                             "\tend 0\n";
+    for (const folder& files : {folder(include_files), folder(script_folder)}) {
+        const std::vector<run_result> results = run_everywhere(text, files);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(results[i], setups[i]);
+            EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), std::vector<std::string>{"29 新月 0 閏11月1日"}) << setups[i].name;
+        }
+    }
+}
+
 TEST(Host, TakesNoNameFromTheScript) {
     std::string expected = "answers ";
     for (int d = 1; d <= 6; ++d) expected += std::string(2, char('0' + almanac::expected_code(2000, 1, d)));
@@ -257,7 +274,8 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "module", "uselib", "func", "var", "int", "deffunc", "defcfunc", "local", "global", "ifndef", "define", "endif",
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
-            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break", "strf", "double"};
+            "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break", "strf", "double",
+            "instr"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
                                                   "kanshi", "senjitsu", "zassetsu", "senjitsucode", "zassetsucode",

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <future>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -93,15 +94,24 @@ inline run_result run(const setup& how, const std::string& script, const std::ve
     for (const fs::path& file : files) command += " '" + file.string() + "'";
     command += " >out 2>err </dev/null";
     run_result result;
-    // Wine now and then fails to start the runtime at all when many start
-    // at once ("ShellExecuteEx" fails before the script runs); that run is
-    // made again, once.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    // Two faults of the platform, not of the script, come now and then on a
+    // loaded machine: Wine fails to start the runtime at all ("ShellExecuteEx"
+    // fails before the script runs), and xvfb-run, after HSP3Dish for Linux
+    // has run, fails to remove its temporary folder. A failed run that says
+    // one of them is made again, at most twice, and the test's output says so;
+    // any other failure stands.
+    static const char* const platform_faults[] = {"ShellExecuteEx", "xvfb-run: error: problem while cleaning up temporary directory"};
+    for (int attempt = 0; attempt < 3; ++attempt) {
         const int rc = std::system(command.c_str());
         result.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
         result.out = read_file(dir / "out");
         result.err = read_file(dir / "err");
-        if (result.status == 0 || result.err.find("ShellExecuteEx") == std::string::npos) break;
+        if (result.status == 0) break;
+        const char* fault = nullptr;
+        for (const char* f : platform_faults)
+            if (result.err.find(f) != std::string::npos) fault = f;
+        if (fault == nullptr) break;
+        std::cout << how.name << ": the platform failed (\"" << fault << "\"); running the script again\n";
     }
     fs::remove_all(dir);
     return result;
