@@ -91,6 +91,20 @@
 #ifndef __tolvik__
 #define __tolvik__
 
+;	---- どのモジュールも使うマクロ ----
+;	tolvik_prepared 最後の年の変数, 最後の年: 関数のモジュールの最初の呼び出しの用意の終わり。stat を返す
+;	tolvik_stat を stat そのもの (mref) にして 0 にし、最後の年を決める (決めるまでは 0 なので、どの日付も範囲の
+;	外に見え、そこで用意へ進む)。
+#define global tolvik_prepared(%1, %2) tolvik_stat = 0 : mref tolvik_stat, 64 : %1 = %2
+;	tolvik_days_outside(年, 月, 日, 最初の年, 最後の年): 答えない日付なら 1 (日が月の日数を超えるかは、
+;	そのあとそれぞれの表で確かめる)。tolvik_month_outside(年, 月, 最初の年, 最後の年): 答えない月なら 1。
+;	どの関数の範囲も、この 2 つで確かめる。
+#define global ctype tolvik_month_outside(%1, %2, %3, %4) (((%1) < (%3)) | ((%1) > (%4)) | ((%2) < 1) | ((%2) > 12))
+#define global ctype tolvik_days_outside(%1, %2, %3, %4, %5) (tolvik_month_outside(%1, %2, %4, %5) | ((%3) < 1) | ((%3) > 31))
+;	tolvik_int_array 変数, 要素の数: 答えを入れる変数が、それだけの要素のある int の配列でなければ
+;	(int でない変数、1 次元目が短い配列)、dim 変数, 要素の数 にする。
+#define global tolvik_int_array(%1, %2) if (vartype(%1) ! 4) | (length(%1) < %2) : dim %1, %2
+
 ;	HSP3Dish のスクリプト (hsp3dish.as を先にインクルードしたもの) は、スクリプト
 ;	だけで答える形になる。
 #ifdef _HSP3DISH
@@ -107,21 +121,21 @@
 ;	ランタイム (hspstat の $20000) では符号位置から UTF-8 を (どの文字も U+0800～
 ;	U+FFFF なので 1 文字 3 バイト)、ほかでは Shift_JIS のバイトを。システムの文字
 ;	コードに左右されず、スクリプトの "大安" と同じバイトになる。名前はどれもここで作る。
-#deffunc tolvik_maketext var tolvik_to, str tolvik_hex, int tolvik_from, int tolvik_count, local tolvik_digits, local tolvik_bytes, local tolvik_at, local tolvik_c
+#deffunc tolvik_maketext var tolvik_to, str tolvik_hex, int tolvik_from, int tolvik_count, local tolvik_digits, local tolvik_bytes, local tolvik_at, local tolvik_code_point
 	tolvik_digits = tolvik_hex				; strmid が読むのは変数
 	sdim tolvik_bytes, tolvik_count * 3 + 1
 	tolvik_at = 0
 	repeat tolvik_count, tolvik_from
 		if hspstat & $20000 {
-			tolvik_c = int("$" + strmid(tolvik_digits, cnt * 8, 4))
-			poke tolvik_bytes, tolvik_at, $E0 | (tolvik_c >> 12)
-			poke tolvik_bytes, tolvik_at + 1, $80 | ((tolvik_c >> 6) & $3F)
-			poke tolvik_bytes, tolvik_at + 2, $80 | (tolvik_c & $3F)
+			tolvik_code_point = int("$" + strmid(tolvik_digits, cnt * 8, 4))
+			poke tolvik_bytes, tolvik_at, $E0 | (tolvik_code_point >> 12)
+			poke tolvik_bytes, tolvik_at + 1, $80 | ((tolvik_code_point >> 6) & $3F)
+			poke tolvik_bytes, tolvik_at + 2, $80 | (tolvik_code_point & $3F)
 			tolvik_at += 3
 		} else {
-			tolvik_c = int("$" + strmid(tolvik_digits, cnt * 8 + 4, 4))
-			poke tolvik_bytes, tolvik_at, tolvik_c >> 8
-			poke tolvik_bytes, tolvik_at + 1, tolvik_c & $FF
+			tolvik_code_point = int("$" + strmid(tolvik_digits, cnt * 8 + 4, 4))
+			poke tolvik_bytes, tolvik_at, tolvik_code_point >> 8
+			poke tolvik_bytes, tolvik_at + 1, tolvik_code_point & $FF
 			tolvik_at += 2
 		}
 	loop
@@ -132,27 +146,23 @@
 
 ;	---- スクリプトだけで答える形 (tolvik_script) ----
 #ifdef tolvik_script
+;	最初に読むところが書くところより前の変数 (下の「どのモジュールの変数も」と同じわけで)。
+#var tolvik_last_answered@tolvik, tolvik_names@tolvik
 #module tolvik
 #include "tolvikdata.as"
 
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を出さないため
-;	(用意する tolvik_start が関数の後にあるので)。
-#deffunc local tolvik_vars
-	dim tolvik_last : sdim tolvik_names
-	return
-
 ;	tolvik_outside(年, 月, 日): 答えない日付 (範囲外か、まだ用意していない) なら 1。
-#define ctype tolvik_outside(%1, %2, %3) (((%1) < tolvik_first_year) | ((%1) > tolvik_last) | ((%2) < 1) | ((%2) > 12) | ((%3) < 1) | ((%3) > 31))
+#define ctype tolvik_outside(%1, %2, %3) tolvik_days_outside(%1, %2, %3, tolvik_first_year, tolvik_last_answered)
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入し、stat = 0。
 ;	範囲外なら変数はそのままで stat = -1。
 #deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
-		if tolvik_last = 0 : tolvik_start
+		if tolvik_last_answered = 0 : tolvik_start
 		if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) : return -1
 	}
-	tolvik_row = tolvik_month_of(tolvik_year, tolvik_month)
-	tolvik_text = tolvik_names(tolvik_code_at(tolvik_row, tolvik_day))
+	tolvik_month_row = tolvik_month_of(tolvik_year, tolvik_month)
+	tolvik_text = tolvik_names(tolvik_code_at(tolvik_month_row, tolvik_day))
 	return 0
 
 ;	rokuyo(年, 月, 日): その日の六曜の名前。範囲外なら "" (stat は getroku と同じ)。
@@ -160,18 +170,18 @@
 ;	1 回の答えほどの手間になる)。
 #defcfunc rokuyo int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
-		if tolvik_last = 0 : tolvik_start
+		if tolvik_last_answered = 0 : tolvik_start
 		if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) : tolvik_stat = -1 : return ""
 	}
-	tolvik_row = tolvik_month_of(tolvik_year, tolvik_month)
+	tolvik_month_row = tolvik_month_of(tolvik_year, tolvik_month)
 	tolvik_stat = 0
-	return tolvik_names(tolvik_code_at(tolvik_row, tolvik_day))
+	return tolvik_names(tolvik_code_at(tolvik_month_row, tolvik_day))
 
 ;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
 ;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
 #defcfunc rokuyocode int tolvik_year, int tolvik_month, int tolvik_day
 	if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) {
-		if tolvik_last = 0 : tolvik_start
+		if tolvik_last_answered = 0 : tolvik_start
 		if tolvik_outside(tolvik_year, tolvik_month, tolvik_day) : return -1
 	}
 	return tolvik_code_at(tolvik_month_of(tolvik_year, tolvik_month), tolvik_day) \ 6
@@ -180,30 +190,31 @@
 ;	前で定義した命令への呼び出しを、使わない関数からのものでも数えて、モジュールを除かなくなる) (インクルードした
 ;	行は通らなくてよい: end の後やスクリプトの終わりでインクルードしても、goto で
 ;	飛び越しても答える)。呼び出しはどれも、表を 1 要素読むだけで答える。
-;	  tolvik_rows    tolvikdata.as の表 (int の配列、1 か月 1 要素)
-;	  tolvik_six     六曜の番号 0～5 の名前 (ランタイムの文字コード)
+;	  tolvik_rokuyo_rows    tolvikdata.as の表 (int の配列、1 か月 1 要素)
+;	  tolvik_six_names     六曜の番号 0～5 の名前 (ランタイムの文字コード)
 ;	  tolvik_names   tolvik_code_at の値 (6 で割った余りが六曜の番号) ごとの名前
 ;	  tolvik_stat    stat そのもの (mref): rokuyo はこれに代入して stat を決める
-;	  tolvik_last    最後の年。用意するまでは 0 なので、どの日付も範囲の外に見え、
+;	  tolvik_last_answered    最後の年。用意するまでは 0 なので、どの日付も範囲の外に見え、
 ;	                 そこで用意する。呼び出しのたびに用意したかを確かめる手間がない。
 #deffunc local tolvik_start
 	tolvik_fill
-	sdim tolvik_six, 8, 6
+	sdim tolvik_six_names, 8, 6
 	repeat 6
-		tolvik_maketext tolvik_six(cnt), tolvik_rokuyo_hex, cnt * 2, 2
+		tolvik_maketext tolvik_six_names(cnt), tolvik_rokuyo_hex, cnt * 2, 2
 	loop
 	sdim tolvik_names, 8, tolvik_code_limit
 	repeat tolvik_code_limit
-		tolvik_names(cnt) = tolvik_six(cnt \ 6)
+		tolvik_names(cnt) = tolvik_six_names(cnt \ 6)
 	loop
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_last_year
+	tolvik_prepared tolvik_last_answered, tolvik_last_year
 	return
 
 #global
 #else
 ;	---- プラグインを使う形 ----
+;	最初に読むところが書くところより前の変数 (下の「どのモジュールの変数も」と同じわけで)。
+#var tolvik_coded@tolvik_rokuyocode, tolvik_codes@tolvik_rokuyocode, tolvik_ready@tolvik, tolvik_x64@tolvik
+#var tolvik_record@tolvik, tolvik_answer@tolvik, tolvik_name_hexes@tolvik, tolvik_utf8@tolvik, tolvik_names@tolvik
 
 ;	モジュールのファイル名。スクリプトがインクルードの前に
 ;	  #define global tolvik_so "/home/pi/hsp/lib/libtolvik.so"
@@ -235,12 +246,6 @@
 #uselib tolvik64_dll
 #func tolvik_code_call64 "getroku" var, int, int, int
 #endif
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため (tolvik のモジュールの変数も。このモジュールが前にあるので)。
-#deffunc local tolvik_vars
-	dim tolvik_coded : dim tolvik_codes : dim tolvik_ready@tolvik : dim tolvik_x64@tolvik : dim tolvik_record@tolvik
-	sdim tolvik_answer@tolvik : sdim tolvik_hex@tolvik
-	return
 
 ;	rokuyocode(年, 月, 日): その日の六曜の番号 (0 先勝 1 友引 2 先負 3 仏滅 4 大安
 ;	5 赤口)。範囲外なら -1。stat も同じ値になる (HSP の return は数値を stat にも入れる)。
@@ -258,15 +263,15 @@
 	}
 #endif
 	if stat : return -1
-	tolvik_key = peek(tolvik_answer@tolvik, 3) : poke tolvik_answer@tolvik, 3, 0	; getroku と同じ
-	return tolvik_codes(tolvik_key)
+	tolvik_last_byte = peek(tolvik_answer@tolvik, 3) : poke tolvik_answer@tolvik, 3, 0	; getroku と同じ
+	return tolvik_codes(tolvik_last_byte)
 
 ;	最初の呼び出しで一度: tolvik のモジュールを用意させ、答えの 4 バイト目ごとの番号 tolvik_codes を作る。
 #deffunc local tolvik_codes_make
 	if tolvik_ready@tolvik = 0 : tolvik_prepare@tolvik
 	dim tolvik_codes, 256
 	repeat 256 : tolvik_codes(cnt) = -1 : loop
-	repeat 6 : tolvik_codes(int("$" + strmid(tolvik_hex@tolvik, cnt * 16 + 14, 2))) = cnt : loop
+	repeat 6 : tolvik_codes(int("$" + strmid(tolvik_name_hexes@tolvik, cnt * 16 + 14, 2))) = cnt : loop
 	tolvik_coded = 1
 	return
 
@@ -293,13 +298,6 @@
 #define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
 #endif
 
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を出さないため
-;	(用意する tolvik_prepare が関数の後にあるので)。
-#deffunc local tolvik_vars
-	dim tolvik_ready : dim tolvik_x64 : dim tolvik_record : dim tolvik_utf8
-	sdim tolvik_answer : sdim tolvik_names
-	return
-
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
 ;	stat は tolvik.dll の答えのまま (0 か、範囲外で -1)。
 #deffunc getroku var tolvik_text, int tolvik_year, int tolvik_month, int tolvik_day
@@ -309,8 +307,8 @@
 		if tolvik_utf8 {
 			;	名前なら tolvik_names から、名前でない (4 バイト目が 0 の) 答えならそのまま。
 			;	4 バイト目を 0 に戻すので、次の答えが 1 バイトでも前の名前と取り違えない。
-			tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0
-			if tolvik_last { tolvik_text = tolvik_names(tolvik_last) } else { tolvik_text = tolvik_answer }
+			tolvik_last_answered = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0
+			if tolvik_last_answered { tolvik_text = tolvik_names(tolvik_last_answered) } else { tolvik_text = tolvik_answer }
 		} else {
 			tolvik_text = tolvik_answer
 		}
@@ -323,8 +321,8 @@
 	tolvik_ask tolvik_year, tolvik_month, tolvik_day
 	if stat : return ""
 	if tolvik_utf8 = 0 : return tolvik_answer
-	tolvik_last = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ
-	if tolvik_last : return tolvik_names(tolvik_last)
+	tolvik_last_answered = peek(tolvik_answer, 3) : poke tolvik_answer, 3, 0	; getroku と同じ
+	if tolvik_last_answered : return tolvik_names(tolvik_last_answered)
 	return tolvik_answer
 
 ;	最初の呼び出しで一度だけ、次のものを用意する (関数の後に置く。スクリプトだけで答える形と同じわけで、
@@ -337,7 +335,7 @@
 ;	  tolvik_utf8    UTF-8 版・64 ビット版・Linux のランタイムなら 1 (hspstat の $20000)
 ;	  tolvik_names   UTF-8 版のランタイムで返す名前。添字は tolvik_answer の 4 バイト目
 ;	                 (名前の最後のバイト) で、tolvik.dll の 7 つの名前でみな違う。
-;	  tolvik_name、tolvik_hex  名前を作るときの作業用
+;	  tolvik_name_text、tolvik_name_hexes  名前を作るときの作業用
 #deffunc local tolvik_prepare
 	;	HSP3Dish (hspstat の $100) でここに来るのは、hsp3dish.as より前に tolvik.as を
 	;	インクルードしたスクリプト。プラグインを読み込めていなければ (ブラウザ版など。
@@ -355,15 +353,15 @@
 #endif
 	tolvik_utf8 = (hspstat & $20000) != 0
 	sdim tolvik_names, 8, 256
-	tolvik_last = 0
-	tolvik_hex = tolvik_rokuyo_hex			; rokuyocode のモジュールも読む
+	tolvik_last_answered = 0
+	tolvik_name_hexes = tolvik_rokuyo_hex			; rokuyocode のモジュールも読む
 	if tolvik_utf8 {
 		;	名前は tolvik_maketext が符号位置から作る。添字は tolvik.dll の答えの 4 バイト目
 		;	(Shift_JIS の名前の最後のバイト: tolvik_rokuyo_hex の各名前の最後の 2 桁)。
-		tolvik_name = ""
+		tolvik_name_text = ""
 		repeat 7
-			tolvik_maketext tolvik_name, tolvik_hex, cnt * 2, 2
-			tolvik_names(int("$" + strmid(tolvik_hex, cnt * 16 + 14, 2))) = tolvik_name
+			tolvik_maketext tolvik_name_text, tolvik_name_hexes, cnt * 2, 2
+			tolvik_names(int("$" + strmid(tolvik_name_hexes, cnt * 16 + 14, 2))) = tolvik_name_text
 		loop
 	}
 	tolvik_ready = 1
@@ -381,8 +379,32 @@
 
 #endif
 
+;	どのモジュールの変数も、最初に読むところが書くところより前のものは、ここで宣言しておく (#var。コードに
+;	ならない。コンパイラの未初期化の警告を出さないため。モジュールの中でなくここなのは、使わないモジュールは
+;	コンパイルされず、ほかのモジュールが読むその変数も、そこにないことがあるから)。
+#var tolvik_getkyureki_last@tolvik_getkyureki, tolvik_kyureki_last@tolvik_kyureki, tolvik_leap_text@tolvik_kyureki
+#var tolvik_month_text@tolvik_kyureki, tolvik_day_text@tolvik_kyureki, tolvik_sekki_last@tolvik_sekki, tolvik_last_answered@tolvik_sekkijikoku
+#var tolvik_decoded@tolvik_sekkijikoku, tolvik_time_texts@tolvik_sekkijikoku, tolvik_last_answered@tolvik_sakubou
+#var tolvik_day_minutes@tolvik_sakubou, tolvik_time_texts@tolvik_sakubou, tolvik_day_ages@tolvik_sakubou, tolvik_decoded@tolvik_sakubou
+#var tolvik_phase_names@tolvik_sakubou, tolvik_step_pair@tolvik_sakubou, tolvik_mark_digits@tolvik_sakubou
+#var tolvik_last_answered@tolvik_senjitsu, tolvik_decoded@tolvik_senjitsu, tolvik_last_answered@tolvik_zassetsu
+#var tolvik_decoded@tolvik_zassetsu, tolvik_last_answered@tolvik_tsuusan, tolvik_decoded@tolvik_tsuusan, tolvik_last_answered@tolvik_gethizuke
+#var tolvik_decoded@tolvik_gethizuke, tolvik_last_answered@tolvik_eigyoubi, tolvik_decoded@tolvik_eigyoubi
+#var tolvik_business_so_far@tolvik_eigyoubi, tolvik_nth@tolvik_eigyoubi, tolvik_nth_day@tolvik_eigyoubi, tolvik_total@tolvik_eigyoubi
+#var tolvik_upto@tolvik_eigyoubi, tolvik_day_marks@tolvik_eigyoubi, tolvik_marked@tolvik_eigyoubi, tolvik_mark_list@tolvik_eigyoubi
+#var tolvik_holiday_count@tolvik_eigyoubi, tolvik_holiday_places@tolvik_eigyoubi, tolvik_upto_known@tolvik_eigyoubi, tolvik_mark_count@tolvik_eigyoubi, tolvik_open_weekdays@tolvik_eigyoubi
+#var tolvik_last_answered@tolvik_shukujitsu, tolvik_hol_years@tolvik_shukujitsu, tolvik_last_answered@tolvik_youbi
+#var tolvik_decoded@tolvik_youbi, tolvik_last_answered@tolvik_wareki, tolvik_decoded@tolvik_wareki, tolvik_era_year_texts@tolvik_wareki
+#var tolvik_era_text@tolvik_wareki, tolvik_gan_text@tolvik_wareki, tolvik_nen_text@tolvik_wareki, tolvik_last_answered@tolvik_getwareki
+#var tolvik_decoded@tolvik_getwareki, tolvik_decoded@tolvik_shukujitsu, tolvik_holiday_names@tolvik_shukujitsu
+#var tolvik_hol_text@tolvik_shukujitsu, tolvik_last_answered@tolvik_kanshi, tolvik_decoded@tolvik_kanshi, tolvik_kanshi_names@tolvik_kanshi
+#var tolvik_joined_names@tolvik_senjitsu, tolvik_joined_text@tolvik_senjitsu, tolvik_old_day@tolvik_senjitsu
+#var tolvik_old_month_days@tolvik_senjitsu, tolvik_fujou_first@tolvik_senjitsu, tolvik_joined_names@tolvik_zassetsu
+#var tolvik_joined_text@tolvik_zassetsu, tolvik_last_answered@tolvik_getshinreki, tolvik_decoded@tolvik_getshinreki
+
+
 ;	---- 旧暦と二十四節気 (どちらの形でも、tolvikdata.as の表から) ----
-;	関数ごとにモジュールが 1 つで、どれも最初の呼び出しで、表 tolvik_cal
+;	関数ごとにモジュールが 1 つで、どれも最初の呼び出しで、表 tolvik_cal_table
 ;	(tolvikdata.as の tolvik_cal_fill) とその関数の名前を用意する。HSP のコンパイラは、
 ;	どの関数も呼ばれないモジュールをまるごと除くので、使わない関数の表は .ax に
 ;	入らない (同じモジュールの関数どうしの呼び出しも使ったと数えるので、1 つの
@@ -392,11 +414,6 @@
 #module tolvik_getkyureki
 #define tolvik_calendar_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため (呼ばれないので、モジュールが使われても何もしない)。
-#deffunc local tolvik_vars
-	dim tolvik_getkyureki_last
-	return
 
 ;	getkyureki 配列, 年, 月, 日: その日の旧暦の日付を int の配列に入れ、stat = 0:
 ;	(0) 年 (その年の 1 月が始まるグレゴリオ暦の年)、(1) 月 1～12、(2) 日 1～30、
@@ -408,24 +425,24 @@
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) {
 		if tolvik_getkyureki_last = 0 {
 			tolvik_cal_fill
-			tolvik_cal_decoded tolvik_cx
+			tolvik_cal_decoded tolvik_old_dates
 			tolvik_getkyureki_last = tolvik_cal_last_year
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_getkyureki_last) : return -1
 	}
 	;	その日の 旧暦の月 * 31 + 日。その月を初めて引くときだけ (0)、月を読み替える。
-	tolvik_cd = tolvik_cx(tolvik_cal_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_cd <= 0 {
-		if tolvik_cd : return -1			; 月にない日
-		tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
-		tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
-		tolvik_cd = tolvik_cx(tolvik_ce + tolvik_day)
-		if tolvik_cd < 0 : return -1
+	tolvik_old_date = tolvik_old_dates(tolvik_cal_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_old_date <= 0 {
+		if tolvik_old_date : return -1			; 月にない日
+		tolvik_old_base = tolvik_cal_base(tolvik_year, tolvik_month)
+		tolvik_cal_decode tolvik_old_dates, tolvik_old_base, tolvik_year, tolvik_month
+		tolvik_old_date = tolvik_old_dates(tolvik_old_base + tolvik_day)
+		if tolvik_old_date < 0 : return -1
 	}
 	;	int の配列で、1 次元目が 4 要素より短ければ (2 次元の配列も)、4 要素の配列にする。
-	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 4) : dim tolvik_date, 4
+	tolvik_int_array tolvik_date, 4
 	;	月の数が今の月より大きいのは、前の年の 11 月・12 月 (とその閏月) だけ。
-	tolvik_date(0) = tolvik_year - (tolvik_cd / 31 \ 12 + 1 > tolvik_month), tolvik_cd / 31 \ 12 + 1, tolvik_cd \ 31, tolvik_cd / 372
+	tolvik_date(0) = tolvik_year - (tolvik_old_date / 31 \ 12 + 1 > tolvik_month), tolvik_old_date / 31 \ 12 + 1, tolvik_old_date \ 31, tolvik_old_date / 372
 	return 0
 
 #global
@@ -433,11 +450,6 @@
 #module tolvik_kyureki
 #define tolvik_calendar_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため (呼ばれないので、モジュールが使われても何もしない)。
-#deffunc local tolvik_vars
-	dim tolvik_kyureki_last : sdim tolvik_leap_text : sdim tolvik_month_text : sdim tolvik_day_text
-	return
 
 ;	kyureki(年, 月, 日): その日の旧暦の日付を、暦に書くとおりに ("11月17日"、
 ;	"閏11月1日"。数字は半角)。範囲外か、ない日付なら "" で stat = -1 (答えれば 0)。
@@ -446,7 +458,7 @@
 	if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) {
 		if tolvik_kyureki_last = 0 {
 			tolvik_cal_fill
-			tolvik_cal_decoded tolvik_cx
+			tolvik_cal_decoded tolvik_old_dates
 			tolvik_maketext tolvik_leap_text, tolvik_leap_hex, 0, 1
 			tolvik_maketext tolvik_month_text, tolvik_month_hex, 0, 1
 			tolvik_maketext tolvik_day_text, tolvik_day_hex, 0, 1
@@ -459,34 +471,27 @@
 			repeat 30, 1
 				tolvik_day_texts(cnt) = "" + cnt + tolvik_day_text
 			loop
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_kyureki_last = tolvik_cal_last_year
+			tolvik_prepared tolvik_kyureki_last, tolvik_cal_last_year
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_kyureki_last) : tolvik_stat = -1 : return ""
 	}
 	;	getkyureki と同じ。
-	tolvik_cd = tolvik_cx(tolvik_cal_base(tolvik_year, tolvik_month) + tolvik_day)
-	if tolvik_cd <= 0 {
-		if tolvik_cd : tolvik_stat = -1 : return ""
-		tolvik_ce = tolvik_cal_base(tolvik_year, tolvik_month)
-		tolvik_cal_decode tolvik_cx, tolvik_ce, tolvik_year, tolvik_month
-		tolvik_cd = tolvik_cx(tolvik_ce + tolvik_day)
-		if tolvik_cd < 0 : tolvik_stat = -1 : return ""
+	tolvik_old_date = tolvik_old_dates(tolvik_cal_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_old_date <= 0 {
+		if tolvik_old_date : tolvik_stat = -1 : return ""
+		tolvik_old_base = tolvik_cal_base(tolvik_year, tolvik_month)
+		tolvik_cal_decode tolvik_old_dates, tolvik_old_base, tolvik_year, tolvik_month
+		tolvik_old_date = tolvik_old_dates(tolvik_old_base + tolvik_day)
+		if tolvik_old_date < 0 : tolvik_stat = -1 : return ""
 	}
 	tolvik_stat = 0
-	return tolvik_month_texts(tolvik_cd / 31) + tolvik_day_texts(tolvik_cd \ 31)
+	return tolvik_month_texts(tolvik_old_date / 31) + tolvik_day_texts(tolvik_old_date \ 31)
 
 #global
 
 #module tolvik_sekki
 #define tolvik_calendar_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため (呼ばれないので、モジュールが使われても何もしない)。
-#deffunc local tolvik_vars
-	dim tolvik_sekki_last
-	return
 
 ;	sekki(年, 月, 日): その日に入る二十四節気の名前 (立春、春分など)。節気の日で
 ;	なければ ""。stat は kyureki と同じ (範囲外か、ない日付なら "" で -1)。
@@ -498,16 +503,14 @@
 			repeat 24
 				tolvik_maketext tolvik_terms(cnt), tolvik_term_hex, cnt * 2, 2
 			loop
-			tolvik_stat = 0
-			mref tolvik_stat, 64
-			tolvik_sekki_last = tolvik_cal_last_year
+			tolvik_prepared tolvik_sekki_last, tolvik_cal_last_year
 		}
 		if tolvik_cal_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_sekki_last) : tolvik_stat = -1 : return ""
 	}
-	tolvik_cb = tolvik_cal_b(tolvik_year, tolvik_month)
-	if tolvik_day > tolvik_cal_length(tolvik_cb) : tolvik_stat = -1 : return ""
+	tolvik_cal_second = tolvik_cal_b(tolvik_year, tolvik_month)
+	if tolvik_day > tolvik_cal_length(tolvik_cal_second) : tolvik_stat = -1 : return ""
 	tolvik_stat = 0
-	return tolvik_terms(tolvik_cal_term(tolvik_cb, tolvik_month, tolvik_day))
+	return tolvik_terms(tolvik_cal_term(tolvik_cal_second, tolvik_month, tolvik_day))
 
 #global
 
@@ -520,49 +523,42 @@
 #module tolvik_sekkijikoku
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : sdim tolvik_times
-	return
 
 ;	sekkijikoku(年, 月, 日): その日に入る二十四節気 (sekki() が名前を返すもの) の時刻 ("05:50"、
 ;	数字は半角)。節気の日でなければ ""。1873年1月1日～2100年12月31日の本当にある日付のほかは ""
 ;	で stat = -1 (答えれば 0)。
 #defcfunc sekkijikoku int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_times(tolvik_v)
+	tolvik_text_answer tolvik_time_texts(tolvik_value)
 
-;	最初の呼び出しで一度: すべての節気の時刻 tolvik_tm((年 - 1873) * 24 + 番号) を、1873年1月1日
-;	0 時からの分で (1873年のものに、1 年ごとの差を足して)。tolvik_times(2 + その日の分) は時刻の
+;	最初の呼び出しで一度: すべての節気の時刻 tolvik_term_minutes((年 - 1873) * 24 + 番号) を、1873年1月1日
+;	0 時からの分で (1873年のものに、1 年ごとの差を足して)。tolvik_time_texts(2 + その日の分) は時刻の
 ;	文字列 (読み替えた月のものだけ作ってある。1 は節気の日でない日の "")。
 #deffunc local tolvik_setup
 	tolvik_sky_terms_fill
-	tolvik_firsts = tolvik_term_firsts
-	dim tolvik_tm, (tolvik_days_last_year - tolvik_days_first_year + 1) * 24
+	tolvik_first_digits = tolvik_term_firsts
+	dim tolvik_term_minutes, (tolvik_days_last_year - tolvik_days_first_year + 1) * 24
 	repeat 24
-		tolvik_k = cnt
-		tolvik_base32 tolvik_tm(tolvik_k), tolvik_firsts, tolvik_k * 4, 4
+		tolvik_term = cnt
+		tolvik_base32 tolvik_term_minutes(tolvik_term), tolvik_first_digits, tolvik_term * 4, 4
 	loop
 	repeat (tolvik_days_last_year - tolvik_days_first_year) * 24, 24
-		tolvik_tm(cnt) = tolvik_tm(cnt - 24) + 525949 - 38 + tolvik_table_value(tolvik_st, cnt - 24)
+		tolvik_term_minutes(cnt) = tolvik_term_minutes(cnt - 24) + 525949 - 38 + tolvik_table_value(tolvik_term_table, cnt - 24)
 	loop
-	sdim tolvik_times, 8, 1442
-	dim tolvik_x, tolvik_days_size
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_days_last_year
+	sdim tolvik_time_texts, 8, 1442
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
 
 ;	tolvik_decode 年, 月: その月の日ごとに、節気の日なら 2 + その時刻の分、ほかの日は 1。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
 	tolvik_month_fill 1
-	tolvik_d0 = tolvik_day_number(tolvik_y, tolvik_m, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)
+	tolvik_month_day0 = tolvik_day_number(tolvik_this_year, tolvik_this_month, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)
 	repeat 2
-		tolvik_t = tolvik_tm((tolvik_y - tolvik_days_first_year) * 24 + (tolvik_m - 1) * 2 + cnt)
-		tolvik_mm = tolvik_t \ 1440
-		tolvik_x(tolvik_days_base(tolvik_y, tolvik_m) + tolvik_t / 1440 - tolvik_d0 + 1) = 2 + tolvik_mm
-		tolvik_times(2 + tolvik_mm) = strf("%02d:%02d", tolvik_mm / 60, tolvik_mm \ 60)
+		tolvik_term_minute = tolvik_term_minutes((tolvik_this_year - tolvik_days_first_year) * 24 + (tolvik_this_month - 1) * 2 + cnt)
+		tolvik_minute_of_day = tolvik_term_minute \ 1440
+		tolvik_decoded(tolvik_days_base(tolvik_this_year, tolvik_this_month) + tolvik_term_minute / 1440 - tolvik_month_day0 + 1) = 2 + tolvik_minute_of_day
+		tolvik_time_texts(2 + tolvik_minute_of_day) = strf("%02d:%02d", tolvik_minute_of_day / 60, tolvik_minute_of_day \ 60)
 	loop
 	return
 
@@ -571,167 +567,146 @@
 #module tolvik_sakuboujikoku
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: sakubou のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
-;	警告を出さないため (このモジュールが前にあるので)。
-#deffunc local tolvik_vars
-	dim tolvik_last@tolvik_sakubou : dim tolvik_clock@tolvik_sakubou : sdim tolvik_times@tolvik_sakubou
-	return
 
 ;	sakuboujikoku(年, 月, 日): その日の月の満ち欠け (sakubou() が名前を返すもの) の時刻 ("21:17")。
 ;	ほかの日は ""。stat は sakubou と同じ。sakubou が読み替えた日の値を読む。
-#define tolvik_ask_sakubou tolvik_t = sakubou(tolvik_year, tolvik_month, tolvik_day)
+#define tolvik_ask_sakubou tolvik_ignored = sakubou(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc sakuboujikoku int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_clock@tolvik_sakubou, tolvik_last@tolvik_sakubou, tolvik_ask_sakubou
-	if tolvik_v < 0 : tolvik_stat@tolvik_sakubou = -1 : return ""
-	tolvik_stat@tolvik_sakubou = 0
-	return tolvik_times@tolvik_sakubou(tolvik_v)
+	tolvik_shared_lookup tolvik_day_minutes@tolvik_sakubou, tolvik_last_answered@tolvik_sakubou, tolvik_ask_sakubou
+	tolvik_answer_or tolvik_stat@tolvik_sakubou, "", tolvik_time_texts@tolvik_sakubou(tolvik_value)
 
 #global
 
 #module tolvik_getsurei
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: sakubou のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
-;	警告を出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last@tolvik_sakubou : dim tolvik_age@tolvik_sakubou
-	return
 
 ;	getsurei(年, 月, 日): その日の正午 (日本標準時) の月齢: その時刻かその前の最後の新月からの日数を、
 ;	小数 1 桁に丸めた実数 (0.0～29.x。strf("%.1f", getsurei(年, 月, 日)) で表示できる)。新月が正午より
 ;	後の日は前の月齢のまま (29.x) で、次の日が 0.x になる。1873年1月1日～2100年12月31日の本当にある
 ;	日付のほかは -1.0 で stat = -1 (答えれば 0)。sakubou が読み替えた日の値 (10 倍の月齢 + 1) を読む。
-#define tolvik_ask_sakubou tolvik_t = sakubou(tolvik_year, tolvik_month, tolvik_day)
+#define tolvik_ask_sakubou tolvik_ignored = sakubou(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc getsurei int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_age@tolvik_sakubou, tolvik_last@tolvik_sakubou, tolvik_ask_sakubou
-	if tolvik_v < 0 : tolvik_stat@tolvik_sakubou = -1 : return -1.0
-	tolvik_stat@tolvik_sakubou = 0
-	return double(tolvik_v - 1) / 10
+	tolvik_shared_lookup tolvik_day_ages@tolvik_sakubou, tolvik_last_answered@tolvik_sakubou, tolvik_ask_sakubou
+	tolvik_answer_or tolvik_stat@tolvik_sakubou, -1.0, double(tolvik_value - 1) / 10
 
 #global
 
 #module tolvik_sakubou
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : dim tolvik_clock : dim tolvik_age : sdim tolvik_names : sdim tolvik_times : dim tolvik_pair : sdim tolvik_marks
-	return
 
 ;	sakubou(年, 月, 日): その日の月の満ち欠け ("新月"、"上弦"、"満月"、"下弦"。その時刻の日本標準時の
 ;	日に)。ほかの日は ""。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1
-;	(答えれば 0)。月を初めて引くときに、その月の日ごとに 3 つを読み替える: tolvik_x は 名前の番号
-;	(1 なし、2 新月～5 下弦)、tolvik_clock は 2 + 時刻の分 (1 なし)、tolvik_age は 10 倍の正午の
+;	(答えれば 0)。月を初めて引くときに、その月の日ごとに 3 つを読み替える: tolvik_decoded は 名前の番号
+;	(1 なし、2 新月～5 下弦)、tolvik_day_minutes は 2 + 時刻の分 (1 なし)、tolvik_day_ages は 10 倍の正午の
 ;	月齢 + 1 (sakuboujikoku と getsurei が読む)。
 #defcfunc sakubou int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_names(tolvik_v)
+	tolvik_text_answer tolvik_phase_names(tolvik_value)
 
-;	最初の呼び出しで一度: 満ち欠けの時刻 tolvik_pt (1873年1月1日 0 時からの分) と間隔 tolvik_ps の配列
+;	最初の呼び出しで一度: 満ち欠けの時刻 tolvik_phase_minutes (1873年1月1日 0 時からの分) と間隔 tolvik_phase_steps の配列
 ;	(最初の 9 つだけ入れておき、あとは月を読み替えるときに tolvik_count_phases が要るところを足す)、名前
-;	(tolvik_names(2)～(5))、時刻の文字列 tolvik_times (sekkijikoku と同じ)、読み替える配列。満ち欠け
-;	i は (tolvik_kind + i) \ 4 (0 新月～3 下弦)。tolvik_lo～tolvik_done が足してある満ち欠け。
+;	(tolvik_phase_names(2)～(5))、時刻の文字列 tolvik_time_texts (sekkijikoku と同じ)、読み替える配列。満ち欠け
+;	i は (tolvik_first_kind + i) \ 4 (0 新月～3 下弦)。tolvik_summed_from～tolvik_summed_to が足してある満ち欠け。
 #deffunc local tolvik_setup
 	tolvik_phases_fill
-	tolvik_marks = tolvik_phase_marks
-	tolvik_base32 tolvik_pn, tolvik_mp, 5, 3
-	dim tolvik_pt, tolvik_pn : dim tolvik_ps, tolvik_pn
-	tolvik_base32 tolvik_pt(0), tolvik_mp, 0, 4
-	tolvik_kind = peek(tolvik_mp, 4) - 48
+	tolvik_mark_digits = tolvik_phase_marks
+	tolvik_base32 tolvik_phase_count, tolvik_phase_table, 5, 3
+	dim tolvik_phase_minutes, tolvik_phase_count : dim tolvik_phase_steps, tolvik_phase_count
+	tolvik_base32 tolvik_phase_minutes(0), tolvik_phase_table, 0, 4
+	tolvik_first_kind = peek(tolvik_phase_table, 4) - 48
 	repeat 8, 1
-		tolvik_ps(cnt) = tolvik_step(tolvik_mp, 6 + cnt * 2)
-		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
+		tolvik_phase_steps(cnt) = tolvik_step(tolvik_phase_table, 6 + cnt * 2)
+		tolvik_phase_minutes(cnt) = tolvik_phase_minutes(cnt - 1) + tolvik_phase_steps(cnt)
 	loop
-	tolvik_lo = 0 : tolvik_done = 8
-	sdim tolvik_names, 8, 6
-	repeat 4 : tolvik_maketext tolvik_names(cnt + 2), tolvik_phase_hex, cnt * 2, 2 : loop
-	sdim tolvik_times, 8, 1442
-	tolvik_after_noon = tolvik_new_moons_after_noon		; instr が読むのは変数
-	dim tolvik_x, tolvik_days_size : dim tolvik_clock, tolvik_days_size : dim tolvik_age, tolvik_days_size
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_days_last_year
+	tolvik_summed_from = 0 : tolvik_summed_to = 8
+	sdim tolvik_phase_names, 8, 6
+	repeat 4 : tolvik_maketext tolvik_phase_names(cnt + 2), tolvik_phase_hex, cnt * 2, 2 : loop
+	sdim tolvik_time_texts, 8, 1442
+	tolvik_after_noon_list = tolvik_new_moons_after_noon		; instr が読むのは変数
+	dim tolvik_decoded, tolvik_days_size : dim tolvik_day_minutes, tolvik_days_size : dim tolvik_day_ages, tolvik_days_size
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
 
 ;	tolvik_decode 年, 月: その月の日ごとの 3 つの値。月の 1 日の前の最後の新月 (1873年より前のもの
 ;	からたどって) から、日ごとの正午までの時間を数える。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_db = tolvik_days_base(tolvik_y, tolvik_m)
-	tolvik_dl = tolvik_month_length(tolvik_y, tolvik_m)
-	tolvik_start = (tolvik_day_number(tolvik_y, tolvik_m, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)) * 1440
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_this_month)
+	tolvik_month_days = tolvik_month_length(tolvik_this_year, tolvik_this_month)
+	tolvik_month_minute = (tolvik_day_number(tolvik_this_year, tolvik_this_month, 1) - tolvik_day_number(tolvik_days_first_year, 1, 1)) * 1440
 	;	2 か月ほど前 (間隔はおよそ 10631 分) から、月の 1 日の前の最後の新月まで。その月の後まで足す。
-	tolvik_i = (tolvik_start - tolvik_pt(0)) / 10631 - 8
-	if tolvik_i < 0 : tolvik_i = 0
-	tolvik_e = (tolvik_start + 32 * 1440 - tolvik_pt(0)) / 10631 + 8
-	tolvik_count_phases tolvik_i, tolvik_e
-	tolvik_nm = tolvik_new_moon_before
+	tolvik_phase = (tolvik_month_minute - tolvik_phase_minutes(0)) / 10631 - 8
+	if tolvik_phase < 0 : tolvik_phase = 0
+	tolvik_phase_until = (tolvik_month_minute + 32 * 1440 - tolvik_phase_minutes(0)) / 10631 + 8
+	tolvik_count_phases tolvik_phase, tolvik_phase_until
+	tolvik_new_moon = tolvik_new_moon_before
 	repeat
-		if tolvik_i >= tolvik_pn : break
-		if tolvik_pt(tolvik_i) >= tolvik_start : break
-		if (tolvik_kind + tolvik_i) \ 4 = 0 : tolvik_nm = tolvik_pt(tolvik_i)
-		tolvik_i++
+		if tolvik_phase >= tolvik_phase_count : break
+		if tolvik_phase_minutes(tolvik_phase) >= tolvik_month_minute : break
+		if (tolvik_first_kind + tolvik_phase) \ 4 = 0 : tolvik_new_moon = tolvik_phase_minutes(tolvik_phase)
+		tolvik_phase++
 	loop
 	repeat 31, 1
-		if cnt > tolvik_dl {
-			tolvik_x(tolvik_db + cnt) = -1 : tolvik_clock(tolvik_db + cnt) = -1 : tolvik_age(tolvik_db + cnt) = -1
+		if cnt > tolvik_month_days {
+			tolvik_decoded(tolvik_month_base + cnt) = -1 : tolvik_day_minutes(tolvik_month_base + cnt) = -1 : tolvik_day_ages(tolvik_month_base + cnt) = -1
 		} else {
-			tolvik_dd = tolvik_db + cnt
-			tolvik_day0 = tolvik_start + (cnt - 1) * 1440
-			tolvik_x(tolvik_dd) = 1 : tolvik_clock(tolvik_dd) = 1
+			tolvik_day_at = tolvik_month_base + cnt
+			tolvik_day_minute = tolvik_month_minute + (cnt - 1) * 1440
+			tolvik_decoded(tolvik_day_at) = 1 : tolvik_day_minutes(tolvik_day_at) = 1
 			;	その日の満ち欠けは名前と時刻を、正午までの新月は月齢の起点に。
 			repeat
-				if tolvik_i >= tolvik_pn : break
-				if tolvik_pt(tolvik_i) >= tolvik_day0 + 1440 : break
-				tolvik_k = (tolvik_kind + tolvik_i) \ 4
-				tolvik_mm = tolvik_pt(tolvik_i) - tolvik_day0
-				if tolvik_mm >= 0 {
-					tolvik_x(tolvik_dd) = 2 + tolvik_k
-					tolvik_clock(tolvik_dd) = 2 + tolvik_mm
-					tolvik_times(2 + tolvik_mm) = strf("%02d:%02d", tolvik_mm / 60, tolvik_mm \ 60)
+				if tolvik_phase >= tolvik_phase_count : break
+				if tolvik_phase_minutes(tolvik_phase) >= tolvik_day_minute + 1440 : break
+				tolvik_kind = (tolvik_first_kind + tolvik_phase) \ 4
+				tolvik_minute_of_day = tolvik_phase_minutes(tolvik_phase) - tolvik_day_minute
+				if tolvik_minute_of_day >= 0 {
+					tolvik_decoded(tolvik_day_at) = 2 + tolvik_kind
+					tolvik_day_minutes(tolvik_day_at) = 2 + tolvik_minute_of_day
+					tolvik_time_texts(2 + tolvik_minute_of_day) = strf("%02d:%02d", tolvik_minute_of_day / 60, tolvik_minute_of_day \ 60)
 				}
-				if tolvik_k = 0 {
+				if tolvik_kind = 0 {
 					;	正午より後の新月は、次の日の起点に (12:00 の分のものは、秒で後のものだけ)。
-					if tolvik_mm > 720 : break
-					if tolvik_mm = 720 : if instr(tolvik_after_noon, 0, "," + tolvik_pt(tolvik_i) + ",") >= 0 : break
-					tolvik_nm = tolvik_pt(tolvik_i)
+					if tolvik_minute_of_day > 720 : break
+					if tolvik_minute_of_day = 720 : if instr(tolvik_after_noon_list, 0, "," + tolvik_phase_minutes(tolvik_phase) + ",") >= 0 : break
+					tolvik_new_moon = tolvik_phase_minutes(tolvik_phase)
 				}
-				tolvik_i++
+				tolvik_phase++
 			loop
 			;	10 倍の月齢を、近いほうへ丸めて (1440 分が 1 日)。
-			tolvik_age(tolvik_dd) = ((tolvik_day0 + 720 - tolvik_nm) * 10 + 720) / 1440 + 1
+			tolvik_day_ages(tolvik_day_at) = ((tolvik_day_minute + 720 - tolvik_new_moon) * 10 + 720) / 1440 + 1
 		}
 	loop
 	return
 
-;	tolvik_count_phases 最初, 最後: 満ち欠け 最初～最後 (表の数で切る) の時刻を tolvik_pt に足してあるようにする。
-;	足してあるところ (tolvik_lo～tolvik_done) に続くなら続けて、ほかは 最初 の前の目印
+;	tolvik_count_phases 最初, 最後: 満ち欠け 最初～最後 (表の数で切る) の時刻を tolvik_phase_minutes に足してあるようにする。
+;	足してあるところ (tolvik_summed_from～tolvik_summed_to) に続くなら続けて、ほかは 最初 の前の目印
 ;	(tolvik_phase_marks。512 ごと) から足す。
 #deffunc local tolvik_count_phases int tolvik_from, int tolvik_to
-	tolvik_end = tolvik_to
-	if tolvik_end >= tolvik_pn : tolvik_end = tolvik_pn - 1
-	if (tolvik_from < tolvik_lo) | (tolvik_from > tolvik_done + 1) {
-		tolvik_mk = (tolvik_from - 9) / 512
-		if tolvik_mk <= 0 {
-			tolvik_lo = 0 : tolvik_done = 8
+	tolvik_sum_to = tolvik_to
+	if tolvik_sum_to >= tolvik_phase_count : tolvik_sum_to = tolvik_phase_count - 1
+	if (tolvik_from < tolvik_summed_from) | (tolvik_from > tolvik_summed_to + 1) {
+		tolvik_mark_number = (tolvik_from - 9) / 512
+		if tolvik_mark_number <= 0 {
+			tolvik_summed_from = 0 : tolvik_summed_to = 8
 		} else {
 			;	目印 k: 22 バイト (9 + 512 * k の 1 つ前の時刻と、8 つ前までの間隔)。
-			tolvik_m = (tolvik_mk - 1) * 22
-			tolvik_done = 8 + 512 * tolvik_mk
-			tolvik_base32 tolvik_pt(tolvik_done), tolvik_marks, tolvik_m, 6
-			repeat 8 : tolvik_ps(tolvik_done - 7 + cnt) = tolvik_step(tolvik_marks, tolvik_m + 6 + cnt * 2) : loop
-			tolvik_lo = tolvik_done
+			tolvik_mark_offset = (tolvik_mark_number - 1) * 22
+			tolvik_summed_to = 8 + 512 * tolvik_mark_number
+			tolvik_base32 tolvik_phase_minutes(tolvik_summed_to), tolvik_mark_digits, tolvik_mark_offset, 6
+			repeat 8 : tolvik_phase_steps(tolvik_summed_to - 7 + cnt) = tolvik_step(tolvik_mark_digits, tolvik_mark_offset + 6 + cnt * 2) : loop
+			tolvik_summed_from = tolvik_summed_to
 		}
 	}
 	;	間隔 = 値 - 310 + 2 * (4 つ前の間隔) - (8 つ前の間隔)。値は 2 つずつ 3 バイトの前か後。
-	if tolvik_end <= tolvik_done : return		; (repeat に 0 より小さい数を渡すと止まらない)
-	repeat tolvik_end - tolvik_done, tolvik_done + 1
-		tolvik_pair = (tolvik_table_value(tolvik_mp, 24 + (cnt - 9) / 2 * 3) * 77 + tolvik_table_value(tolvik_mp, 25 + (cnt - 9) / 2 * 3)) * 77 + tolvik_table_value(tolvik_mp, 26 + (cnt - 9) / 2 * 3)
-		if (cnt - 9) & 1 { tolvik_r = tolvik_pair \ 550 } else { tolvik_r = tolvik_pair / 550 }
-		tolvik_ps(cnt) = tolvik_r - 310 + 2 * tolvik_ps(cnt - 4) - tolvik_ps(cnt - 8)
-		tolvik_pt(cnt) = tolvik_pt(cnt - 1) + tolvik_ps(cnt)
+	if tolvik_sum_to <= tolvik_summed_to : return		; (repeat に 0 より小さい数を渡すと止まらない)
+	repeat tolvik_sum_to - tolvik_summed_to, tolvik_summed_to + 1
+		tolvik_step_pair = (tolvik_table_value(tolvik_phase_table, 24 + (cnt - 9) / 2 * 3) * 77 + tolvik_table_value(tolvik_phase_table, 25 + (cnt - 9) / 2 * 3)) * 77 + tolvik_table_value(tolvik_phase_table, 26 + (cnt - 9) / 2 * 3)
+		if (cnt - 9) & 1 { tolvik_step_residue = tolvik_step_pair \ 550 } else { tolvik_step_residue = tolvik_step_pair / 550 }
+		tolvik_phase_steps(cnt) = tolvik_step_residue - 310 + 2 * tolvik_phase_steps(cnt - 4) - tolvik_phase_steps(cnt - 8)
+		tolvik_phase_minutes(cnt) = tolvik_phase_minutes(cnt - 1) + tolvik_phase_steps(cnt)
 	loop
-	tolvik_done = tolvik_end
+	tolvik_summed_to = tolvik_sum_to
 	return
 
 #global
@@ -745,32 +720,22 @@
 #module tolvik_senjitsucode
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: senjitsu のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
-;	警告を出さないため (このモジュールが前にあるので)。
-#deffunc local tolvik_vars
-	dim tolvik_last@tolvik_senjitsu : dim tolvik_x@tolvik_senjitsu
-	return
 
 ;	senjitsucode(年, 月, 日): その日の選日をビットで (senjitsu の順に 1 天赦日、2 一粒万倍日、
 ;	4 甲子の日、8 己巳の日、16 巳の日、32 寅の日、64 不成就日、128 三隣亡。なければ 0)。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も同じ値になる。
 ;	senjitsu が月ごとに読み替えた値 (選日のビット + 1) を読む。
-#define tolvik_ask_senjitsu tolvik_t = senjitsu(tolvik_year, tolvik_month, tolvik_day)
+#define tolvik_ask_senjitsu tolvik_ignored = senjitsu(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc senjitsucode int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_x@tolvik_senjitsu, tolvik_last@tolvik_senjitsu, tolvik_ask_senjitsu
-	if tolvik_v < 0 : return -1
-	return tolvik_v - 1
+	tolvik_shared_lookup tolvik_decoded@tolvik_senjitsu, tolvik_last_answered@tolvik_senjitsu, tolvik_ask_senjitsu
+	if tolvik_value < 0 : return -1
+	return tolvik_value - 1
 
 #global
 
 #module tolvik_zassetsucode
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: zassetsu のモジュールの変数が最初に書かれるのを dim にして、コンパイラの未初期化の
-;	警告を出さないため (このモジュールが前にあるので)。
-#deffunc local tolvik_vars
-	dim tolvik_last@tolvik_zassetsu : dim tolvik_x@tolvik_zassetsu
-	return
 
 ;	zassetsucode(年, 月, 日): その日の雑節をビットで (1 節分、2 彼岸入り、4 彼岸明け、8 社日、
 ;	16 八十八夜、32 入梅、64 半夏生、128 土用入り、256 土用明け、512 土用の丑の日、1024 二百十日、
@@ -779,23 +744,18 @@
 ;	節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、
 ;	土用明け、土用の丑の日) を読み、二百十日と二百二十日を 1024 と 2048 に、入梅から土用の丑の日
 ;	を 32 から 512 に並べ替える。
-#define tolvik_ask_zassetsu tolvik_t = zassetsu(tolvik_year, tolvik_month, tolvik_day)
+#define tolvik_ask_zassetsu tolvik_ignored = zassetsu(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc zassetsucode int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_x@tolvik_zassetsu, tolvik_last@tolvik_zassetsu, tolvik_ask_zassetsu
-	if tolvik_v < 0 : return -1
-	tolvik_v--
-	return (tolvik_v & 31) | ((tolvik_v & 96) << 5) | ((tolvik_v >> 2) & 992)
+	tolvik_shared_lookup tolvik_decoded@tolvik_zassetsu, tolvik_last_answered@tolvik_zassetsu, tolvik_ask_zassetsu
+	if tolvik_value < 0 : return -1
+	tolvik_value--
+	return (tolvik_value & 31) | ((tolvik_value & 96) << 5) | ((tolvik_value >> 2) & 992)
 
 #global
 
 #module tolvik_tsuusan
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x
-	return
 
 ;	tsuusan(年, 月, 日): その日の通算日 (修正ユリウス日: 1858年11月17日を 0 として数えた日。
 ;	1873年1月1日が 5159、2027年1月1日が 61406、2100年12月31日が 88433)。2 つの日の差が、
@@ -803,18 +763,18 @@
 ;	同じ値になる。
 #defcfunc tsuusan int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	return tolvik_v
+	return tolvik_value
 
 ;	最初の呼び出しで一度: 読み替える配列。
 #deffunc local tolvik_setup
-	dim tolvik_x, tolvik_days_size
-	tolvik_last = tolvik_days_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_last_answered = tolvik_days_last_year
 	return
 
 ;	tolvik_decode 年, 月: その月の日ごとの通算日。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_n1 = tolvik_mjd(tolvik_y, tolvik_m, 1)
-	tolvik_month_fill tolvik_n1 + cnt - 1
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_first_day_number = tolvik_mjd(tolvik_this_year, tolvik_this_month, 1)
+	tolvik_month_fill tolvik_first_day_number + cnt - 1
 	return
 
 #global
@@ -822,37 +782,32 @@
 #module tolvik_gethizuke
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x
-	return
 
 ;	gethizuke 配列, 通算日: 通算日 (tsuusan の答え。5159～88433) の日付を int の配列に入れ、
 ;	stat = 0: (0) 年、(1) 月、(2) 日。3 要素以上の int の配列はそのままで (0～2 だけ書く)、
 ;	そのほかは dim 配列, 3 にしてから入れる。gethizuke v, tsuusan(年, 月, 日) + 30 で 30 日後。
 ;	範囲の外なら、配列はそのままで stat = -1。通算日の 32 日ずつを、初めて引くときに
-;	tolvik_x (通算日 - 5159 + 1) に 年 * 10000 + 月 * 100 + 日 で読み替える。
-#define tolvik_block_decode tolvik_decode tolvik_n
-#deffunc gethizuke array tolvik_date, int tolvik_n
-	tolvik_lookup (tolvik_n < tolvik_first_mjd) | (tolvik_n > tolvik_last), tolvik_n - tolvik_first_mjd + 1, tolvik_block_decode
-	if tolvik_v < 0 : return -1
-	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
-	tolvik_date(0) = tolvik_v / 10000, tolvik_v / 100 \ 100, tolvik_v \ 100
+;	tolvik_decoded (通算日 - 5159 + 1) に 年 * 10000 + 月 * 100 + 日 で読み替える。
+#define tolvik_block_decode tolvik_decode tolvik_day_number_asked
+#deffunc gethizuke array tolvik_date, int tolvik_day_number_asked
+	tolvik_lookup (tolvik_day_number_asked < tolvik_first_mjd) | (tolvik_day_number_asked > tolvik_last_answered), tolvik_day_number_asked - tolvik_first_mjd + 1, tolvik_block_decode
+	if tolvik_value < 0 : return -1
+	tolvik_int_array tolvik_date, 3
+	tolvik_date(0) = tolvik_value / 10000, tolvik_value / 100 \ 100, tolvik_value \ 100
 	return 0
 
-;	最初の呼び出しで一度: 読み替える配列。tolvik_last はここでは最後の通算日。
+;	最初の呼び出しで一度: 読み替える配列。tolvik_last_answered はここでは最後の通算日。
 #deffunc local tolvik_setup
-	dim tolvik_x, (tolvik_last_mjd - tolvik_first_mjd) / 32 * 32 + 33
-	tolvik_last = tolvik_last_mjd
+	dim tolvik_decoded, (tolvik_last_mjd - tolvik_first_mjd) / 32 * 32 + 33
+	tolvik_last_answered = tolvik_last_mjd
 	return
 
 ;	tolvik_decode 通算日: その通算日を含む 32 日 (1873年1月1日から 32 日ずつ) を読み替える。
-#deffunc local tolvik_decode int tolvik_at
-	tolvik_b = (tolvik_at - tolvik_first_mjd) / 32 * 32
-	tolvik_civil tolvik_first_mjd + tolvik_b + 678881		; 紀元 0 年 3 月 1 日から
+#deffunc local tolvik_decode int tolvik_day_number_of
+	tolvik_block_start = (tolvik_day_number_of - tolvik_first_mjd) / 32 * 32
+	tolvik_civil tolvik_first_mjd + tolvik_block_start + 678881		; 紀元 0 年 3 月 1 日から
 	repeat 32, 1
-		tolvik_x(tolvik_b + cnt) = tolvik_gy * 10000 + tolvik_gm * 100 + tolvik_gd
+		tolvik_decoded(tolvik_block_start + cnt) = tolvik_civil_year * 10000 + tolvik_civil_month * 100 + tolvik_civil_day
 		tolvik_next_day
 	loop
 	return
@@ -866,7 +821,7 @@
 ;	nissu(年, 月): その月の日数 (28～31)。年が 1873～2100 の外か、月が 1～12 の外なら -1。
 ;	stat も同じ値になる。
 #defcfunc nissu int tolvik_year, int tolvik_month
-	if (tolvik_year < tolvik_days_first_year) | (tolvik_year > tolvik_days_last_year) | (tolvik_month < 1) | (tolvik_month > 12) : return -1
+	if tolvik_month_outside(tolvik_year, tolvik_month, tolvik_days_first_year, tolvik_days_last_year) : return -1
 	return tolvik_month_length(tolvik_year, tolvik_month)
 
 #global
@@ -883,27 +838,17 @@
 #module tolvik_eigyoubi
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : dim tolvik_cum : dim tolvik_nth : dim tolvik_run : dim tolvik_total : dim tolvik_upto
-	dim tolvik_lead : dim tolvik_trail : dim tolvik_marks : dim tolvik_marked : dim tolvik_mark_list
-	dim tolvik_upto_known : dim tolvik_mark_count : dim tolvik_open_weekdays
-	dim tolvik_last@tolvik_shukujitsu : sdim tolvik_hy@tolvik_shukujitsu
-	return
 
 ;	モジュールの変数 (日の添字は tolvik_days_base(年, 月) + 日、年の番号は 年 - 1873):
-;	  tolvik_x        日ごとに 2 営業日、1 休み、-1 月にない日、0 まだ日ごとに数えていない年の日
-;	  tolvik_cum      日ごとに、その年の 1 月 1 日からその日までの営業日の数
-;	  tolvik_nth      年の番号 * 367 + k: その年の k 番目 (1 から) の営業日の添字
-;	  tolvik_run      休みの日ごとに、その年の中で続いた休みの日の数
-;	  tolvik_lead、tolvik_trail  年ごとに、1 月 1 日から、12 月 31 日まで続いた休みの日の数
+;	  tolvik_decoded        日ごとに 2 営業日、1 休み、-1 月にない日、0 まだ日ごとに数えていない年の日
+;	  tolvik_business_so_far      日ごとに、その年の 1 月 1 日からその日までの営業日の数
+;	  tolvik_nth      年の番号 * 367 + k: その年の k 番目 (1 から) の営業日の添字。tolvik_nth_day: その年の日 (1 月 1 日が 0)
 ;	  tolvik_total    年ごとに、その年の営業日の数 + 1 (0 はまだ数えていない年。日ごとに数えなくても、
 ;	                  曜日と休日と毎年の休みと印の日から計算で求める)
 ;	  tolvik_upto     年ごとに、1873 年からその年の前の年までの営業日の数 (tolvik_upto_known 番の年まで)
-;	  tolvik_marks    日ごとに 1 休業日 (eigyoubi_yasumi)、2 出勤日 (eigyoubi_shukkin)
+;	  tolvik_day_marks    日ごとに 1 休業日 (eigyoubi_yasumi)、2 出勤日 (eigyoubi_shukkin)
 ;	  tolvik_marked   年ごとに、印をつけた日の数。tolvik_mark_list: 印をつけた日の添字 (tolvik_mark_count 個)
-;	  tolvik_rest_days、tolvik_holidays、tolvik_from、tolvik_to  eigyoubi_settei の決まり
+;	  tolvik_rest_days、tolvik_holidays、tolvik_span_from、tolvik_span_to  eigyoubi_settei の決まり
 ;	tolvik_index_year(添字)、tolvik_index_month(添字): 日の添字の年と月 (日は 添字 \ 32)。
 #define ctype tolvik_index_year(%1) (((%1) / 32 - 1) / 12 + tolvik_days_first_year)
 #define ctype tolvik_index_month(%1) (((%1) / 32 - 1) \ 12 + 1)
@@ -912,7 +857,7 @@
 ;	tolvik_year_count: 年の数 (1873～2100年)。
 #const tolvik_year_count tolvik_days_last_year - tolvik_days_first_year + 1
 ;	tolvik_year_ready 年の番号: その年を、まだなら日ごとに数える。
-#define tolvik_year_ready(%1) if tolvik_x(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
+#define tolvik_year_ready(%1) if tolvik_decoded(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
 ;	tolvik_upto_ready 年の番号: tolvik_upto をその年まで求めておく。
 #define tolvik_upto_ready(%1) if tolvik_upto_known < (%1) { tolvik_count_upto %1 }
 
@@ -921,22 +866,30 @@
 ;	同じ値になる。
 #defcfunc eigyoubi int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	if tolvik_v < 0 : return -1
-	return tolvik_v - 1
+	if tolvik_value < 0 : return -1
+	return tolvik_value - 1
 
 ;	renkyuu(年, 月, 日): その日を含む、続いた休みの日の数 (3 連休の土曜なら 3)。営業日なら 0。
 ;	範囲の端まで休みが続けば、端までを数える。eigyoubi と同じく、ない日付などは -1。
 #defcfunc renkyuu int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	if tolvik_v < 0 : return -1
-	if tolvik_v = 2 : return 0
-	tolvik_at = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
-	tolvik_days_run = tolvik_run(tolvik_at)
-	tolvik_yn = tolvik_year - tolvik_days_first_year
-	;	年の初めからの休みなら前の年の終わりの休みを、年の終わりまでなら次の年の初めの休みを足す。
-	if tolvik_cum(tolvik_at) = 0 : tolvik_runs_across tolvik_yn, -1
-	if tolvik_cum(tolvik_at) = tolvik_total(tolvik_yn) - 1 : tolvik_runs_across tolvik_yn, 1
-	return tolvik_days_run
+	if tolvik_value < 0 : return -1
+	if tolvik_value = 2 : return 0
+	;	前の営業日 (その年の tolvik_business_so_far 番目) と次の営業日の、年の日の間。年の初めより前なら
+	;	前の年から続く休みを、年の終わりより後なら次の年へ続く休みを、その先に数える。
+	tolvik_year_index = tolvik_year - tolvik_days_first_year
+	tolvik_wanted = tolvik_business_so_far(tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
+	if tolvik_wanted = 0 {
+		tolvik_run_from = -1 - tolvik_runs_across(tolvik_year_index, -1)
+	} else {
+		tolvik_run_from = tolvik_nth_day(tolvik_year_index * 367 + tolvik_wanted)
+	}
+	if tolvik_wanted = tolvik_total(tolvik_year_index) - 1 {
+		tolvik_run_to = 365 + tolvik_leap_year(tolvik_year) + tolvik_runs_across(tolvik_year_index, 1)
+	} else {
+		tolvik_run_to = tolvik_nth_day(tolvik_year_index * 367 + tolvik_wanted + 1)
+	}
+	return tolvik_run_to - tolvik_run_from - 1
 
 ;	geteigyoubi 配列, 年, 月, 日, n: その日から n 番目の営業日 (n が負なら前へ -n 番目) の日付を
 ;	int の配列に入れ、stat = 0: (0) 年、(1) 月、(2) 日。その日は数えない (n = 1 は次の営業日)。
@@ -944,33 +897,44 @@
 ;	外の日付、答えが 1873～2100年の外になるときは、配列はそのままで stat = -1。
 #deffunc geteigyoubi array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day, int tolvik_n
 	tolvik_day_lookup tolvik_days_first_year
-	if tolvik_v < 0 : return -1
-	tolvik_at = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
+	if tolvik_value < 0 : return -1
+	tolvik_day_at = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
 	if tolvik_n {
-		;	その年の何番目の営業日か。前へなら、その日が営業日ならその日を除く (2 - tolvik_v)。
-		tolvik_k = tolvik_cum(tolvik_at) + tolvik_n + (tolvik_n < 0) * (2 - tolvik_v)
-		tolvik_yn = tolvik_year - tolvik_days_first_year
-		if (tolvik_k >= 1) & (tolvik_k < tolvik_total(tolvik_yn)) {
-			tolvik_at = tolvik_nth(tolvik_yn * 367 + tolvik_k)
+		;	その年の何番目の営業日か。前へなら、その日が営業日ならその日を除く (2 - tolvik_value)。
+		tolvik_wanted = tolvik_business_so_far(tolvik_day_at) + tolvik_n + (tolvik_n < 0) * (2 - tolvik_value)
+		tolvik_year_index = tolvik_year - tolvik_days_first_year
+		if (tolvik_wanted >= 1) & (tolvik_wanted < tolvik_total(tolvik_year_index)) {
+			tolvik_day_at = tolvik_nth(tolvik_year_index * 367 + tolvik_wanted)
 		} else {
-			;	ほかの年へ: 1873 年から数えて何番目か。答えの年 (tolvik_upto(年) < その数 <= tolvik_upto(年 + 1)
-			;	の年) を、近ければその年から、遠ければ 1 年あたりの営業日の数から見当をつけて、1 年ずつ寄せて探す。
-			tolvik_upto_ready tolvik_year_count
-			tolvik_k += tolvik_upto(tolvik_yn)
-			if (tolvik_k < 1) | (tolvik_k > tolvik_upto(tolvik_year_count)) : return -1
-			if (tolvik_n < -366) | (tolvik_n > 366) : tolvik_yn = (tolvik_k - 1) * tolvik_year_count / tolvik_upto(tolvik_year_count)
-			repeat
-				if tolvik_upto(tolvik_yn) >= tolvik_k { tolvik_yn-- : continue }
-				if tolvik_upto(tolvik_yn + 1) < tolvik_k { tolvik_yn++ : continue }
-				break
-			loop
-			tolvik_year_ready tolvik_yn
-			tolvik_at = tolvik_nth(tolvik_yn * 367 + tolvik_k - tolvik_upto(tolvik_yn))
+			;	隣の年へは年を数えながら (遠くの年までの数はいらない)、遠くの年へは 1873 年から数えて何番目かで。
+			if (tolvik_n >= -366) & (tolvik_n <= 366) {
+				tolvik_day_at = tolvik_near_nth(tolvik_year_index, tolvik_wanted)
+			} else {
+				tolvik_day_at = tolvik_far_nth(tolvik_year_index, tolvik_wanted)
+			}
+			if tolvik_day_at < 0 : return -1
 		}
 	}
-	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
-	tolvik_date(0) = tolvik_index_year(tolvik_at), tolvik_index_month(tolvik_at), tolvik_at \ 32
+	tolvik_int_array tolvik_date, 3
+	tolvik_date(0) = tolvik_index_year(tolvik_day_at), tolvik_index_month(tolvik_day_at), tolvik_day_at \ 32
 	return 0
+
+;	tolvik_far_nth(年の番号, k): tolvik_near_nth と同じ添字を、1873 年から数えた番号で。答えの年
+;	(tolvik_upto(年) < その数 <= tolvik_upto(年 + 1) の年) を、1 年あたりの営業日の数から見当をつけて、
+;	1 年ずつ寄せて探す。
+#defcfunc local tolvik_far_nth int tolvik_far_from, int tolvik_far_k
+	tolvik_wanted = tolvik_far_k : tolvik_year_index = tolvik_far_from
+	tolvik_upto_ready tolvik_year_count
+	tolvik_wanted += tolvik_upto(tolvik_year_index)
+	if (tolvik_wanted < 1) | (tolvik_wanted > tolvik_upto(tolvik_year_count)) : return -1
+	tolvik_year_index = (tolvik_wanted - 1) * tolvik_year_count / tolvik_upto(tolvik_year_count)
+	repeat
+		if tolvik_upto(tolvik_year_index) >= tolvik_wanted { tolvik_year_index-- : continue }
+		if tolvik_upto(tolvik_year_index + 1) < tolvik_wanted { tolvik_year_index++ : continue }
+		break
+	loop
+	tolvik_year_ready tolvik_year_index
+	return tolvik_nth(tolvik_year_index * 367 + tolvik_wanted - tolvik_upto(tolvik_year_index))
 
 ;	eigyoubisuu(年 1, 月 1, 日 1, 年 2, 月 2, 日 2): 1 つ目の日から 2 つ目の日までの営業日の数
 ;	(両方の日も数える。表計算の NETWORKDAYS と同じ)。2 つ目の日が前なら、2 つ目から 1 つ目までの
@@ -979,19 +943,19 @@
 #define tolvik_second_decode tolvik_decode tolvik_year2, tolvik_month2
 #defcfunc eigyoubisuu int tolvik_year, int tolvik_month, int tolvik_day, int tolvik_year2, int tolvik_month2, int tolvik_day2
 	tolvik_day_lookup tolvik_days_first_year
-	if tolvik_v < 0 : return -1
-	tolvik_lookup tolvik_days_outside(tolvik_year2, tolvik_month2, tolvik_day2, tolvik_days_first_year, tolvik_last), tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2, tolvik_second_decode
-	if tolvik_v < 0 : return -1
-	tolvik_i = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
-	tolvik_j = tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2
+	if tolvik_value < 0 : return -1
+	tolvik_lookup tolvik_days_outside(tolvik_year2, tolvik_month2, tolvik_day2, tolvik_days_first_year, tolvik_last_answered), tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2, tolvik_second_decode
+	if tolvik_value < 0 : return -1
+	tolvik_first_at = tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day
+	tolvik_second_at = tolvik_days_base(tolvik_year2, tolvik_month2) + tolvik_day2
 	tolvik_sign = 1
-	if tolvik_j < tolvik_i : tolvik_sign = -1 : tolvik_swap = tolvik_i : tolvik_i = tolvik_j : tolvik_j = tolvik_swap
+	if tolvik_second_at < tolvik_first_at : tolvik_sign = -1 : tolvik_swap = tolvik_first_at : tolvik_first_at = tolvik_second_at : tolvik_second_at = tolvik_swap
 	;	前の日の年の 1 月 1 日から後の日までから、前の日の前の日までを引き、間の年を足す。
-	tolvik_count = tolvik_cum(tolvik_j) - tolvik_cum(tolvik_i) + tolvik_x(tolvik_i) - 1
-	tolvik_yn = tolvik_year_of(tolvik_i) : tolvik_yn2 = tolvik_year_of(tolvik_j)
-	if tolvik_yn2 > tolvik_yn {
-		tolvik_upto_ready tolvik_yn2
-		tolvik_count += tolvik_upto(tolvik_yn2) - tolvik_upto(tolvik_yn)
+	tolvik_count = tolvik_business_so_far(tolvik_second_at) - tolvik_business_so_far(tolvik_first_at) + tolvik_decoded(tolvik_first_at) - 1
+	tolvik_year_index = tolvik_year_of(tolvik_first_at) : tolvik_year_index2 = tolvik_year_of(tolvik_second_at)
+	if tolvik_year_index2 > tolvik_year_index {
+		tolvik_upto_ready tolvik_year_index2
+		tolvik_count += tolvik_upto(tolvik_year_index2) - tolvik_upto(tolvik_year_index)
 	}
 	return tolvik_count * tolvik_sign
 
@@ -1002,18 +966,18 @@
 ;	どちらも 0 ならなし。stat = 0。曜日が 0～127 の外、休日が 0 か 1 でない、始めか終わりが (うるう年の)
 ;	日付でない、片方だけ 0 のときは、stat = -1 で決まりはそのまま。決める前は eigyoubi_settei 65, 1, 0, 0
 ;	と同じ。
-#deffunc eigyoubi_settei int tolvik_mask, int tolvik_hol, int tolvik_start, int tolvik_end
-	if (tolvik_mask < 0) | (tolvik_mask > 127) | (tolvik_hol < 0) | (tolvik_hol > 1) : return -1
-	if (tolvik_start = 0) ! (tolvik_end = 0) : return -1
-	if tolvik_start {
-		if tolvik_span_end_wrong(tolvik_start) | tolvik_span_end_wrong(tolvik_end) : return -1
+#deffunc eigyoubi_settei int tolvik_weekday_mask, int tolvik_hol_flag, int tolvik_span_start, int tolvik_span_end
+	if (tolvik_weekday_mask < 0) | (tolvik_weekday_mask > 127) | (tolvik_hol_flag < 0) | (tolvik_hol_flag > 1) : return -1
+	if (tolvik_span_start = 0) ! (tolvik_span_end = 0) : return -1
+	if tolvik_span_start {
+		if tolvik_span_end_wrong(tolvik_span_start) | tolvik_span_end_wrong(tolvik_span_end) : return -1
 	}
-	if tolvik_last = 0 : tolvik_setup
-	tolvik_rest_days = tolvik_mask
-	tolvik_holidays = tolvik_hol
-	tolvik_from = tolvik_start : tolvik_to = tolvik_end
+	if tolvik_last_answered = 0 : tolvik_setup
+	tolvik_rest_days = tolvik_weekday_mask
+	tolvik_holidays = tolvik_hol_flag
+	tolvik_span_from = tolvik_span_start : tolvik_span_to = tolvik_span_end
 	tolvik_forget
-	dim tolvik_marks, tolvik_days_size
+	dim tolvik_day_marks, tolvik_days_size
 	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
 	tolvik_mark_count = 0
 	return 0
@@ -1022,50 +986,77 @@
 ;	年, 月, 日: その日を出勤日にする (決まりで休みの日も、休業日にした日も営業日)。どちらも
 ;	stat = 0、1873年1月1日～2100年12月31日の本当にある日付のほかは stat = -1 で何もしない。
 #deffunc eigyoubi_yasumi int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_mark tolvik_year, tolvik_month, tolvik_day, 1
+	tolvik_mark_date tolvik_year, tolvik_month, tolvik_day, 1
 	return stat
 
 #deffunc eigyoubi_shukkin int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_mark tolvik_year, tolvik_month, tolvik_day, 2
+	tolvik_mark_date tolvik_year, tolvik_month, tolvik_day, 2
 	return stat
 
 ;	tolvik_span_end_wrong(月 * 100 + 日): 毎年の休みの始めか終わりにならない (うるう年にもない日付) なら 1。
-#defcfunc local tolvik_span_end_wrong int tolvik_key
-	if (tolvik_key < 101) | (tolvik_key > 1231) : return 1
-	if (tolvik_key \ 100 < 1) | (tolvik_key / 100 > 12) : return 1
-	return tolvik_key \ 100 > tolvik_month_length(2000, tolvik_key / 100)
+#defcfunc local tolvik_span_end_wrong int tolvik_span_key
+	if (tolvik_span_key < 101) | (tolvik_span_key > 1231) : return 1
+	if (tolvik_span_key \ 100 < 1) | (tolvik_span_key / 100 > 12) : return 1
+	return tolvik_span_key \ 100 > 30 + (tolvik_span_key / 100 + tolvik_span_key / 800) \ 2 - (tolvik_span_key / 100 = 2)
 
-;	tolvik_mark 年, 月, 日, ビット: その日の tolvik_marks にビットを立て、その年を数え直す。
+;	tolvik_mark_date 年, 月, 日, ビット: その日の tolvik_day_marks にビットを立て、その年を数え直す。
 ;	ない日付なら stat = -1。
-#deffunc local tolvik_mark int tolvik_y, int tolvik_m, int tolvik_d, int tolvik_bit
-	if tolvik_days_outside(tolvik_y, tolvik_m, tolvik_d, tolvik_days_first_year, tolvik_days_last_year) : return -1
-	if tolvik_d > tolvik_month_length(tolvik_y, tolvik_m) : return -1
-	if tolvik_last = 0 : tolvik_setup
-	tolvik_mark_at = tolvik_days_base(tolvik_y, tolvik_m) + tolvik_d
-	tolvik_mark_year = tolvik_y - tolvik_days_first_year
-	if tolvik_marks(tolvik_mark_at) = 0 {
+#deffunc local tolvik_mark_date int tolvik_this_year, int tolvik_this_month, int tolvik_this_day, int tolvik_bit
+	if tolvik_days_outside(tolvik_this_year, tolvik_this_month, tolvik_this_day, tolvik_days_first_year, tolvik_days_last_year) : return -1
+	if tolvik_this_day > tolvik_month_length(tolvik_this_year, tolvik_this_month) : return -1
+	if tolvik_last_answered = 0 : tolvik_setup
+	tolvik_mark_at = tolvik_days_base(tolvik_this_year, tolvik_this_month) + tolvik_this_day
+	tolvik_mark_index = tolvik_this_year - tolvik_days_first_year
+	if tolvik_day_marks(tolvik_mark_at) = 0 {
 		tolvik_mark_list(tolvik_mark_count) = tolvik_mark_at : tolvik_mark_count++
-		tolvik_marked(tolvik_mark_year)++
+		tolvik_marked(tolvik_mark_index)++
 	}
-	tolvik_marks(tolvik_mark_at) = tolvik_marks(tolvik_mark_at) | tolvik_bit
+	tolvik_day_marks(tolvik_mark_at) = tolvik_day_marks(tolvik_mark_at) | tolvik_bit
 	;	その年の日ごとの数と営業日の数、その後の年までの数を忘れる。
-	repeat 12 * 32, tolvik_days_base(tolvik_y, 1) : tolvik_x(cnt) = 0 : loop
-	tolvik_total(tolvik_mark_year) = 0
-	if tolvik_upto_known > tolvik_mark_year : tolvik_upto_known = tolvik_mark_year
+	repeat 12 * 32, tolvik_days_base(tolvik_this_year, 1) : tolvik_decoded(cnt) = 0 : loop
+	tolvik_total(tolvik_mark_index) = 0
+	if tolvik_upto_known > tolvik_mark_index : tolvik_upto_known = tolvik_mark_index
 	return 0
 
-;	tolvik_runs_across 年の番号, 向き: renkyuu の tolvik_days_run に、その年の前 (向き -1) か後 (1) の年から
-;	続いてくる休みの日を足す (年じゅう休みの年は通り越す)。
-#deffunc local tolvik_runs_across int tolvik_ry, int tolvik_way
-	tolvik_ry2 = tolvik_ry
+;	tolvik_near_nth(年の番号, k): その年の k 番目 (1 より小さければ前の年へ、その年の数より大きければ次の年へ
+;	数える) の営業日の添字を、年を 1 年ずつ数えながら。1873～2100年になければ -1。(repeat の中から return
+;	しない: ループの入れ子がこわれる。)
+#defcfunc local tolvik_near_nth int tolvik_near_year, int tolvik_near_k
+	tolvik_near_at = tolvik_near_year : tolvik_near_wanted = tolvik_near_k : tolvik_near_found = -1
 	repeat
-		tolvik_ry2 += tolvik_way
-		if (tolvik_ry2 < 0) | (tolvik_ry2 > tolvik_days_last_year - tolvik_days_first_year) : break
-		tolvik_year_ready tolvik_ry2
-		if tolvik_way < 0 { tolvik_days_run += tolvik_trail(tolvik_ry2) } else { tolvik_days_run += tolvik_lead(tolvik_ry2) }
-		if tolvik_total(tolvik_ry2) > 1 : break
+		if tolvik_near_wanted < 1 {
+			if tolvik_near_at <= 0 : break
+			tolvik_near_at--
+			tolvik_year_ready tolvik_near_at
+			tolvik_near_wanted += tolvik_total(tolvik_near_at) - 1
+		} else {
+			tolvik_year_ready tolvik_near_at
+			if tolvik_near_wanted < tolvik_total(tolvik_near_at) : tolvik_near_found = tolvik_nth(tolvik_near_at * 367 + tolvik_near_wanted) : break
+			if tolvik_near_at >= tolvik_year_count - 1 : break
+			tolvik_near_wanted -= tolvik_total(tolvik_near_at) - 1
+			tolvik_near_at++
+		}
 	loop
-	return
+	return tolvik_near_found
+
+;	tolvik_runs_across(年の番号, 向き): その年の前 (向き -1) か後 (1) の年から続いてくる休みの日の数
+;	(年じゅう休みの年は通り越す)。
+#defcfunc local tolvik_runs_across int tolvik_run_year, int tolvik_direction
+	tolvik_run_next = tolvik_run_year : tolvik_run_days = 0
+	repeat
+		tolvik_run_next += tolvik_direction
+		if (tolvik_run_next < 0) | (tolvik_run_next >= tolvik_year_count) : break
+		tolvik_year_ready tolvik_run_next
+		tolvik_run_feb = 28 + tolvik_leap_year(tolvik_run_next + tolvik_days_first_year)
+		if tolvik_total(tolvik_run_next) = 1 : tolvik_run_days += 337 + tolvik_run_feb : continue	; 年じゅう休み
+		if tolvik_direction < 0 {
+			tolvik_run_days += 336 + tolvik_run_feb - tolvik_nth_day(tolvik_run_next * 367 + tolvik_total(tolvik_run_next) - 1)
+		} else {
+			tolvik_run_days += tolvik_nth_day(tolvik_run_next * 367 + 1)
+		}
+		break
+	loop
+	return tolvik_run_days
 
 ;	tolvik_count_upto 年の番号: tolvik_upto をその年まで、足してある年の次から求める。
 #deffunc local tolvik_count_upto int tolvik_to_year
@@ -1076,96 +1067,87 @@
 	tolvik_upto_known = tolvik_to_year
 	return
 
-;	tolvik_count_holiday、tolvik_count_holiday_span: tolvik_hol_walk の休日 (位置 tolvik_hp。月 * 32 + 日 - 32)
-;	が休まない曜日 (毎年の休みがあれば、その外も) なら、tolvik_open_count から引く。
-#define tolvik_count_holiday if ((tolvik_rest_days >> ((tolvik_cw + tolvik_day_in_year(tolvik_hp / 32 + 1, tolvik_hp \ 32, tolvik_feb)) \ 7)) & 1) = 0 { tolvik_open_count-- }
-#define tolvik_count_holiday_span if tolvik_day_rests(tolvik_day_in_year(tolvik_hp / 32 + 1, tolvik_hp \ 32, tolvik_feb)) = 0 { tolvik_open_count-- }
 
 ;	tolvik_count_total 年の番号: その年の営業日の数を、日ごとには数えずに tolvik_total に (+ 1 して)。
 ;	休まない曜日の日の数から、毎年の休みと休日のその曜日の日を引き、印の日の分を足し引きする。
 ;	日は 1 月 1 日を 0 とした年の日 (tolvik_day_in_year) で数える。
-#deffunc local tolvik_count_total int tolvik_yn3
-	tolvik_cy = tolvik_yn3 + tolvik_days_first_year
-	tolvik_cw = tolvik_weekday(tolvik_cy, 1, 1)
-	tolvik_feb = tolvik_month_length(tolvik_cy, 2)
+#deffunc local tolvik_count_total int tolvik_counted_year
+	tolvik_total_year = tolvik_counted_year + tolvik_days_first_year
+	tolvik_first_weekday = tolvik_weekday(tolvik_total_year, 1, 1)
+	tolvik_feb = 28 + tolvik_leap_year(tolvik_total_year)
 	tolvik_open_count = tolvik_open_days(0, 336 + tolvik_feb)
 	tolvik_span_lo = 1 : tolvik_span_hi = 0		; 毎年の休みの年の日 (年をまたぐなら tolvik_span_lo > tolvik_span_hi)
-	if tolvik_from {
-		tolvik_span_lo = tolvik_key_day(tolvik_cy, tolvik_from, 0)
-		tolvik_span_hi = tolvik_key_day(tolvik_cy, tolvik_to, 1)
-		if tolvik_from <= tolvik_to {
+	if tolvik_span_from {
+		tolvik_span_lo = tolvik_key_day(tolvik_total_year, tolvik_span_from, 0)
+		tolvik_span_hi = tolvik_key_day(tolvik_total_year, tolvik_span_to, 1)
+		if tolvik_span_from <= tolvik_span_to {
 			tolvik_open_count -= tolvik_open_days(tolvik_span_lo, tolvik_span_hi)
 		} else {
 			tolvik_open_count -= tolvik_open_days(tolvik_span_lo, 336 + tolvik_feb) + tolvik_open_days(0, tolvik_span_hi)
 		}
 	}
-	if tolvik_holidays & (tolvik_cy >= tolvik_hol_first_year) {
-		if tolvik_last@tolvik_shukujitsu = 0 : tolvik_t = shukujitsu(tolvik_hol_first_year, 1, 1)
-		if tolvik_from {
-			tolvik_hol_walk tolvik_hy@tolvik_shukujitsu(tolvik_cy - tolvik_hol_first_year), tolvik_count_holiday_span
-		} else {
-			tolvik_hol_walk tolvik_hy@tolvik_shukujitsu(tolvik_cy - tolvik_hol_first_year), tolvik_count_holiday
-		}
-	}
-	if tolvik_marked(tolvik_yn3) {
+	tolvik_holidays_of tolvik_total_year
+	repeat tolvik_holiday_count
+		tolvik_holiday_at = tolvik_holiday_places(cnt)
+		if tolvik_day_rests(tolvik_day_in_year(tolvik_holiday_at / 32 + 1, tolvik_holiday_at \ 32, tolvik_feb)) = 0 : tolvik_open_count--
+	loop
+	if tolvik_marked(tolvik_counted_year) {
 		repeat tolvik_mark_count
-			tolvik_ca = tolvik_mark_list(cnt)
-			if tolvik_year_of(tolvik_ca) = tolvik_yn3 {
-				tolvik_cm = tolvik_index_month(tolvik_ca) : tolvik_cd = tolvik_ca \ 32
-				tolvik_c_rest = tolvik_day_rests(tolvik_day_in_year(tolvik_cm, tolvik_cd, tolvik_feb))
-				if tolvik_holidays & (tolvik_c_rest = 0) : tolvik_c_rest = shukujitsu(tolvik_cy, tolvik_cm, tolvik_cd) ! ""
-				tolvik_open_count += ((tolvik_marks(tolvik_ca) & 2) ! 0) - (tolvik_c_rest = 0)
+			tolvik_listed_at = tolvik_mark_list(cnt)
+			if tolvik_year_of(tolvik_listed_at) = tolvik_counted_year {
+				tolvik_marked_month = tolvik_index_month(tolvik_listed_at) : tolvik_marked_day = tolvik_listed_at \ 32
+				tolvik_mark_rests = tolvik_day_rests(tolvik_day_in_year(tolvik_marked_month, tolvik_marked_day, tolvik_feb))
+				if tolvik_holidays & (tolvik_mark_rests = 0) : tolvik_mark_rests = shukujitsu(tolvik_total_year, tolvik_marked_month, tolvik_marked_day) ! ""
+				tolvik_open_count += ((tolvik_day_marks(tolvik_listed_at) & 2) ! 0) - (tolvik_mark_rests = 0)
 			}
 		loop
 	}
-	tolvik_total(tolvik_yn3) = tolvik_open_count + 1
+	tolvik_total(tolvik_counted_year) = tolvik_open_count + 1
 	return
 
-;	tolvik_day_rests(年の日): 年 tolvik_cy (1 月 1 日の曜日 tolvik_cw) のその日が、休む曜日か毎年の休み
+;	tolvik_day_rests(年の日): 年 tolvik_total_year (1 月 1 日の曜日 tolvik_first_weekday) のその日が、休む曜日か毎年の休み
 ;	なら 1 (休日と印は見ない)。
-#defcfunc local tolvik_day_rests int tolvik_doy
-	if (tolvik_rest_days >> ((tolvik_cw + tolvik_doy) \ 7)) & 1 : return 1
-	if tolvik_from = 0 : return 0
-	if tolvik_from <= tolvik_to : return (tolvik_doy >= tolvik_span_lo) & (tolvik_doy <= tolvik_span_hi)
-	return (tolvik_doy >= tolvik_span_lo) | (tolvik_doy <= tolvik_span_hi)
+#defcfunc local tolvik_day_rests int tolvik_year_day
+	if (tolvik_rest_days >> ((tolvik_first_weekday + tolvik_year_day) \ 7)) & 1 : return 1
+	if tolvik_span_from = 0 : return 0
+	if tolvik_span_from <= tolvik_span_to : return (tolvik_year_day >= tolvik_span_lo) & (tolvik_year_day <= tolvik_span_hi)
+	return (tolvik_year_day >= tolvik_span_lo) | (tolvik_year_day <= tolvik_span_hi)
 
-;	tolvik_open_days(年の日 a, 年の日 b): 年 tolvik_cy の a～b の日のうち、休まない曜日の日の数 (b < a なら 0)。
-#defcfunc local tolvik_open_days int tolvik_a, int tolvik_b
-	if tolvik_b < tolvik_a : return 0
-	tolvik_days = tolvik_b - tolvik_a + 1
-	tolvik_open = tolvik_days / 7 * tolvik_open_weekdays
-	repeat tolvik_days \ 7, tolvik_cw + tolvik_a
-		tolvik_open += (((tolvik_rest_days >> (cnt \ 7)) & 1) = 0)
+;	tolvik_open_days(年の日 a, 年の日 b): 年 tolvik_total_year の a～b の日のうち、休まない曜日の日の数 (b < a なら 0)。
+#defcfunc local tolvik_open_days int tolvik_from_day, int tolvik_to_day
+	if tolvik_to_day < tolvik_from_day : return 0
+	tolvik_span_days = tolvik_to_day - tolvik_from_day + 1
+	tolvik_open_in_span = tolvik_span_days / 7 * tolvik_open_weekdays
+	repeat tolvik_span_days \ 7, tolvik_first_weekday + tolvik_from_day
+		tolvik_open_in_span += (((tolvik_rest_days >> (cnt \ 7)) & 1) = 0)
 	loop
-	return tolvik_open
+	return tolvik_open_in_span
 
 ;	tolvik_key_day(年, 月 * 100 + 日, 終わりか): その年の、その日付の年の日。うるう年でない年の 2月29日は、
 ;	始めなら 3月1日、終わりなら 2月28日。
-#defcfunc local tolvik_key_day int tolvik_ky, int tolvik_key, int tolvik_is_end
-	tolvik_kd = tolvik_key \ 100
-	if tolvik_is_end : if tolvik_kd > tolvik_month_length(tolvik_ky, tolvik_key / 100) : tolvik_kd--
-	return tolvik_day_in_year(tolvik_key / 100, tolvik_kd, tolvik_month_length(tolvik_ky, 2))
+#defcfunc local tolvik_key_day int tolvik_key_year, int tolvik_span_key, int tolvik_is_end
+	tolvik_key_day_of_month = tolvik_span_key \ 100
+	if tolvik_is_end & (tolvik_span_key = 229) & (tolvik_feb = 28) : tolvik_key_day_of_month--
+	return tolvik_day_in_year(tolvik_span_key / 100, tolvik_key_day_of_month, tolvik_feb)
 
 ;	最初の呼び出しで一度: 配列と、決める前の決まり。
 #deffunc local tolvik_setup
-	dim tolvik_marks, tolvik_days_size
+	dim tolvik_day_marks, tolvik_days_size
 	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
 	dim tolvik_mark_list, 64
 	tolvik_mark_count = 0
 	dim tolvik_nth, (tolvik_days_last_year - tolvik_days_first_year + 1) * 367
-	tolvik_rest_days = 65 : tolvik_holidays = 1 : tolvik_from = 0 : tolvik_to = 0
+	dim tolvik_nth_day, (tolvik_days_last_year - tolvik_days_first_year + 1) * 367
+	tolvik_rest_days = 65 : tolvik_holidays = 1 : tolvik_span_from = 0 : tolvik_span_to = 0
 	tolvik_forget
-	tolvik_last = tolvik_days_last_year
+	tolvik_last_answered = tolvik_days_last_year
 	return
 
 ;	決まりが変わったので、どの年も数え直す。
 #deffunc local tolvik_forget
-	dim tolvik_x, tolvik_days_size
-	dim tolvik_cum, tolvik_days_size
-	dim tolvik_run, tolvik_days_size
+	dim tolvik_decoded, tolvik_days_size
+	dim tolvik_business_so_far, tolvik_days_size
 	dim tolvik_total, tolvik_days_last_year - tolvik_days_first_year + 1
-	dim tolvik_lead, tolvik_days_last_year - tolvik_days_first_year + 1
-	dim tolvik_trail, tolvik_days_last_year - tolvik_days_first_year + 1
 	dim tolvik_upto, tolvik_days_last_year - tolvik_days_first_year + 2
 	tolvik_upto_known = 0
 	tolvik_open_weekdays = 0
@@ -1173,55 +1155,54 @@
 	return
 
 ;	tolvik_decode 年, 月: その年 (月は見ない) の日をみな数える。休みは、休む曜日、休日、毎年の休み、
-;	休業日の日で、出勤日はどれより先に営業日。続いた休みの日の数は、後ろから数え直す。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_dy = tolvik_y - tolvik_days_first_year
-	tolvik_dc = 0
-	tolvik_dw = tolvik_weekday(tolvik_y, 1, 1)
-	tolvik_in_run = 0 : tolvik_lead(tolvik_dy) = 0
+;	休業日の日で、出勤日はどれより先に営業日。休日は、その年の休日の表をたどって先に印をつけておく。
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_decoded_year = tolvik_this_year - tolvik_days_first_year
+	;	その年の休日 (月 * 32 + 日 - 32 の位置に 1)。日ごとに shukujitsu を呼ばずに、その表をたどって。
+	dim tolvik_holiday_on, 12 * 32
+	tolvik_holidays_of tolvik_this_year
+	repeat tolvik_holiday_count : tolvik_holiday_on(tolvik_holiday_places(cnt)) = 1 : loop
+	tolvik_business_count = 0
+	tolvik_weekday_now = tolvik_weekday(tolvik_this_year, 1, 1) : tolvik_year_day_now = 0
 	repeat 12, 1
-		tolvik_dm = cnt
-		tolvik_db = tolvik_days_base(tolvik_y, tolvik_dm)
-		tolvik_dl = tolvik_month_length(tolvik_y, tolvik_dm)
+		tolvik_decoded_month = cnt
+		tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_decoded_month)
+		tolvik_month_days = tolvik_month_length(tolvik_this_year, tolvik_decoded_month)
 		repeat 31, 1
-			if cnt > tolvik_dl {
-				tolvik_x(tolvik_db + cnt) = -1
+			if cnt > tolvik_month_days {
+				tolvik_decoded(tolvik_month_base + cnt) = -1
 			} else {
-				tolvik_dr = (tolvik_rest_days >> tolvik_dw) & 1
-				tolvik_dk = tolvik_dm * 100 + cnt
-				if tolvik_from {
-					if tolvik_from <= tolvik_to {
-						tolvik_dr |= (tolvik_dk >= tolvik_from) & (tolvik_dk <= tolvik_to)
+				tolvik_rests = (tolvik_rest_days >> tolvik_weekday_now) & 1
+				tolvik_date_key = tolvik_decoded_month * 100 + cnt
+				if tolvik_span_from {
+					if tolvik_span_from <= tolvik_span_to {
+						tolvik_rests |= (tolvik_date_key >= tolvik_span_from) & (tolvik_date_key <= tolvik_span_to)
 					} else {
-						tolvik_dr |= (tolvik_dk >= tolvik_from) | (tolvik_dk <= tolvik_to)
+						tolvik_rests |= (tolvik_date_key >= tolvik_span_from) | (tolvik_date_key <= tolvik_span_to)
 					}
 				}
-				if tolvik_holidays & (tolvik_dr = 0) : tolvik_dr = shukujitsu(tolvik_y, tolvik_dm, cnt) ! ""
-				if tolvik_marks(tolvik_db + cnt) : tolvik_dr = (tolvik_marks(tolvik_db + cnt) & 2) = 0
-				if tolvik_dr = 0 : tolvik_dc++ : tolvik_nth(tolvik_dy * 367 + tolvik_dc) = tolvik_db + cnt
-				tolvik_cum(tolvik_db + cnt) = tolvik_dc
-				tolvik_x(tolvik_db + cnt) = 2 - tolvik_dr
-				tolvik_dw = (tolvik_dw + 1) \ 7
-				if tolvik_dr { tolvik_in_run++ : tolvik_run(tolvik_db + cnt) = tolvik_in_run } else { tolvik_in_run = 0 }
-				if tolvik_dc = 0 : tolvik_lead(tolvik_dy) = tolvik_in_run
+				if tolvik_holidays & (tolvik_rests = 0) : tolvik_rests = tolvik_holiday_on(tolvik_decoded_month * 32 + cnt - 32)
+				if tolvik_day_marks(tolvik_month_base + cnt) : tolvik_rests = (tolvik_day_marks(tolvik_month_base + cnt) & 2) = 0
+				if tolvik_rests = 0 : tolvik_business_count++ : tolvik_nth(tolvik_decoded_year * 367 + tolvik_business_count) = tolvik_month_base + cnt : tolvik_nth_day(tolvik_decoded_year * 367 + tolvik_business_count) = tolvik_year_day_now
+				tolvik_business_so_far(tolvik_month_base + cnt) = tolvik_business_count
+				tolvik_decoded(tolvik_month_base + cnt) = 2 - tolvik_rests
+				tolvik_weekday_now = (tolvik_weekday_now + 1) \ 7 : tolvik_year_day_now++
 			}
 		loop
 	loop
-	tolvik_trail(tolvik_dy) = tolvik_in_run
-	tolvik_total(tolvik_dy) = tolvik_dc + 1
-	;	後ろから: 続いた休みの日にみな、その休みの長さを (年の中で)。
-	tolvik_next_rests = 0		; 次の (月にある) 日が休みなら 1
-	repeat 12 * 32 - 1
-		tolvik_at = tolvik_days_base(tolvik_y, 12) + 31 - cnt
-		if tolvik_x(tolvik_at) = 1 {
-			if tolvik_next_rests = 0 : tolvik_in_run = tolvik_run(tolvik_at)
-			tolvik_run(tolvik_at) = tolvik_in_run : tolvik_next_rests = 1
-		} else {
-			if tolvik_x(tolvik_at) = 2 : tolvik_next_rests = 0
-		}
-	loop
+	tolvik_total(tolvik_decoded_year) = tolvik_business_count + 1
 	return
 
+
+;	tolvik_holidays_of 年: その年の休日 (決まりで休日を休むときだけ) の位置 (月 * 32 + 日 - 32) を
+;	tolvik_holiday_places(0～) に、その数を tolvik_holiday_count に。shukujitsu の表をたどる。
+#define tolvik_holiday_listed tolvik_holiday_places(tolvik_holiday_count) = tolvik_hol_place : tolvik_holiday_count++
+#deffunc local tolvik_holidays_of int tolvik_listed_year
+	tolvik_holiday_count = 0
+	if (tolvik_holidays = 0) | (tolvik_listed_year < tolvik_hol_first_year) : return
+	if tolvik_last_answered@tolvik_shukujitsu = 0 : tolvik_ignored = shukujitsu(tolvik_hol_first_year, 1, 1)
+	tolvik_hol_walk tolvik_hol_years@tolvik_shukujitsu(tolvik_listed_year - tolvik_hol_first_year), tolvik_holiday_listed
+	return
 #global
 
 ;	---- 日の関数: 曜日、元号、休日、旧暦から新暦 (どちらの形でも、tolvikdata.as から) ----
@@ -1236,29 +1217,24 @@
 #module tolvik_youbi
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x
-	return
 
 ;	youbi(年, 月, 日): その日の曜日 (0 日曜 1 月曜 2 火曜 3 水曜 4 木曜 5 金曜 6 土曜)。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も同じ値になる。
 #defcfunc youbi int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	if tolvik_v < 0 : return -1
-	return tolvik_v - 1
+	if tolvik_value < 0 : return -1
+	return tolvik_value - 1
 
 ;	最初の呼び出しで一度: 読み替える配列。
 #deffunc local tolvik_setup
-	dim tolvik_x, tolvik_days_size
-	tolvik_last = tolvik_days_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_last_answered = tolvik_days_last_year
 	return
 
 ;	tolvik_decode 年, 月: その月の日ごとの 曜日 + 1 (1 日の曜日から数える)。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_w1 = tolvik_weekday(tolvik_y, tolvik_m, 1)
-	tolvik_month_fill 1 + (tolvik_w1 + cnt - 1) \ 7
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_first_weekday = tolvik_weekday(tolvik_this_year, tolvik_this_month, 1)
+	tolvik_month_fill 1 + (tolvik_first_weekday + cnt - 1) \ 7
 	return
 
 #global
@@ -1268,40 +1244,33 @@
 #module tolvik_wareki
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : sdim tolvik_years : sdim tolvik_era : sdim tolvik_gan : sdim tolvik_nen
-	return
 
 ;	wareki(年, 月, 日): その日の元号と年を、暦に書くとおりに ("令和8年"、元号の最初の年は
 ;	"令和元年"。数字は半角)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で
 ;	stat = -1 (答えれば 0)。
 #defcfunc wareki int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_years(tolvik_v)
+	tolvik_text_answer tolvik_era_year_texts(tolvik_value)
 
-;	元号ごとのすべての年の名前を作る (tolvik_years(元号の番号 * 100 + 年))。
+;	元号ごとのすべての年の名前を作る (tolvik_era_year_texts(元号の番号 * 100 + 年))。
 #deffunc local tolvik_setup
-	tolvik_maketext tolvik_gan, tolvik_gan_hex, 0, 1
-	tolvik_maketext tolvik_nen, tolvik_nen_hex, 0, 1
-	tolvik_lasts = tolvik_era_last_years
-	sdim tolvik_years, 24, (tolvik_era_count + 1) * 100
+	tolvik_maketext tolvik_gan_text, tolvik_gan_hex, 0, 1
+	tolvik_maketext tolvik_nen_text, tolvik_nen_hex, 0, 1
+	tolvik_era_lengths = tolvik_era_last_years
+	sdim tolvik_era_year_texts, 24, (tolvik_era_count + 1) * 100
 	repeat tolvik_era_count
-		tolvik_maketext tolvik_era, tolvik_era_hex, cnt * 2, 2
-		tolvik_e = (cnt + 1) * 100
-		tolvik_years(tolvik_e + 1) = tolvik_era + tolvik_gan + tolvik_nen
-		repeat tolvik_lasts(cnt) - 1, 2
-			tolvik_years(tolvik_e + cnt) = tolvik_era + cnt + tolvik_nen
+		tolvik_maketext tolvik_era_text, tolvik_era_hex, cnt * 2, 2
+		tolvik_era_base = (cnt + 1) * 100
+		tolvik_era_year_texts(tolvik_era_base + 1) = tolvik_era_text + tolvik_gan_text + tolvik_nen_text
+		repeat tolvik_era_lengths(cnt) - 1, 2
+			tolvik_era_year_texts(tolvik_era_base + cnt) = tolvik_era_text + cnt + tolvik_nen_text
 		loop
 	loop
-	dim tolvik_x, tolvik_days_size
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_days_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
 
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
 	tolvik_dated_fill tolvik_era_value
 	return
 
@@ -1310,11 +1279,6 @@
 #module tolvik_getwareki
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x
-	return
 
 ;	getwareki 配列, 年, 月, 日: その日の元号と年を int の配列に入れ、stat = 0: (0) 元号
 ;	(1 明治 2 大正 3 昭和 4 平成 5 令和)、(1) その元号の年 (元年は 1)。2 要素以上の int の
@@ -1322,18 +1286,18 @@
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは、配列はそのままで stat = -1。
 #deffunc getwareki array tolvik_era, int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	if tolvik_v < 0 : return -1
-	if (vartype(tolvik_era) ! 4) | (length(tolvik_era) < 2) : dim tolvik_era, 2
-	tolvik_era(0) = tolvik_v / 100, tolvik_v \ 100
+	if tolvik_value < 0 : return -1
+	tolvik_int_array tolvik_era, 2
+	tolvik_era(0) = tolvik_value / 100, tolvik_value \ 100
 	return 0
 
 ;	最初の呼び出しで一度: 読み替える配列。
 #deffunc local tolvik_setup
-	dim tolvik_x, tolvik_days_size
-	tolvik_last = tolvik_days_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_last_answered = tolvik_days_last_year
 	return
 
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
 	tolvik_dated_fill tolvik_era_value
 	return
 
@@ -1342,39 +1306,32 @@
 #module tolvik_shukujitsu
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : sdim tolvik_hnames : sdim tolvik_he
-	return
 
 ;	shukujitsu(年, 月, 日): その日が休日 (国民の祝日、振替休日、国民の休日、その年だけの
 ;	休日) ならその名前、ほかの日は "" で、stat = 0。1948年7月20日 (祝日の法律の日) より前、
 ;	2100年12月31日より後、ない日付 (2月30日、13 月など) は "" で stat = -1。
 #defcfunc shukujitsu int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_hol_first_year
-	tolvik_text_answer tolvik_hnames(tolvik_v)
+	tolvik_text_answer tolvik_holiday_names(tolvik_value)
 
-;	休日の表 tolvik_hy (1 年が文字列 1 つ) と名前 tolvik_hnames (2 から上)。
+;	休日の表 tolvik_hol_years (1 年が文字列 1 つ) と名前 tolvik_holiday_names (2 から上)。
 #deffunc local tolvik_setup
 	tolvik_hol_fill
 	tolvik_hol_names
-	dim tolvik_x, tolvik_days_size
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_hol_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_prepared tolvik_last_answered, tolvik_hol_last_year
 	return
 
 ;	tolvik_hol_name: tolvik_hol_walk の休日の読み替えた値 (2 + 名前の番号)。
-#define tolvik_hol_name tolvik_x(tolvik_hol_base + tolvik_hp) = tolvik_hc - 46 - (tolvik_hc > 92)
+#define tolvik_hol_name tolvik_decoded(tolvik_hol_base + tolvik_hol_place) = tolvik_hol_byte - 46 - (tolvik_hol_byte > 92)
 ;	tolvik_decode 年, 月: その月の日をみな読み替える: 月にない日と祝日の法律の日より前の日は
 ;	-1、休日でない日は 1、休日は 2 + 名前の番号。休日はその年の文字列を 1 月 0 日の位置
 ;	(tolvik_days_base(年, 1)) から進んで、その年のものをみな書く (ほかの月の休日も、その月を
 ;	読み替えたときと同じ値なので、そのまま答えになる)。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_dated_fill 1 - 2 * (tolvik_dk < tolvik_hol_from)
-	tolvik_hol_base = tolvik_days_base(tolvik_y, 1)
-	tolvik_hol_walk tolvik_hy(tolvik_y - tolvik_hol_first_year), tolvik_hol_name
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_dated_fill 1 - 2 * (tolvik_date_key < tolvik_hol_from)
+	tolvik_hol_base = tolvik_days_base(tolvik_this_year, 1)
+	tolvik_hol_walk tolvik_hol_years(tolvik_this_year - tolvik_hol_first_year), tolvik_hol_name
 	return
 
 #global
@@ -1387,36 +1344,29 @@
 #module tolvik_kanshi
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : sdim tolvik_kanshis
-	return
 
 ;	kanshi(年, 月, 日): その日の干支 ("甲子"～"癸亥"。2024年1月1日が甲子で、日ごとに 1 つ
 ;	進む)。1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1 (答えれば 0)。
 #defcfunc kanshi int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_kanshis(tolvik_v)
+	tolvik_text_answer tolvik_kanshi_names(tolvik_value)
 
-;	最初の呼び出しで一度: 60 の干支の名前 (tolvik_kanshis(番号 + 1)) と読み替える配列。
+;	最初の呼び出しで一度: 60 の干支の名前 (tolvik_kanshi_names(番号 + 1)) と読み替える配列。
 #deffunc local tolvik_setup
 	tolvik_stem_names
 	tolvik_branch_names
-	sdim tolvik_kanshis, 8, 61
+	sdim tolvik_kanshi_names, 8, 61
 	repeat 60
-		tolvik_kanshis(cnt + 1) = tolvik_stems(cnt \ 10) + tolvik_branches(cnt \ 12)
+		tolvik_kanshi_names(cnt + 1) = tolvik_stems(cnt \ 10) + tolvik_branches(cnt \ 12)
 	loop
-	dim tolvik_x, tolvik_days_size
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_days_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
 
 ;	tolvik_decode 年, 月: その月の日ごとの 干支の番号 + 1 (1 日の干支から数える)。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_c1 = tolvik_day_cycle(tolvik_y, tolvik_m, 1)
-	tolvik_month_fill 1 + (tolvik_c1 + cnt - 1) \ 60
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_first_cycle = tolvik_day_cycle(tolvik_this_year, tolvik_this_month, 1)
+	tolvik_month_fill 1 + (tolvik_first_cycle + cnt - 1) \ 60
 	return
 
 #global
@@ -1424,11 +1374,6 @@
 #module tolvik_senjitsu
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : sdim tolvik_sjn : sdim tolvik_sjt : dim tolvik_od : dim tolvik_olen : dim tolvik_ff
-	return
 
 ;	senjitsu(年, 月, 日): その日の選日を、次の順に半角の空白 1 つでつないで返す (なければ ""):
 ;	天赦日、一粒万倍日、甲子の日、己巳の日、巳の日、寅の日、不成就日、三隣亡。stat は kanshi と
@@ -1439,75 +1384,73 @@
 ;	月を初めて引くときに、その月の日ごとの 選日のビット + 1 を読み替える。
 #defcfunc senjitsu int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_sjn(tolvik_v)
+	tolvik_text_answer tolvik_joined_names(tolvik_value)
 
-;	表 (節の日 tolvik_jb、旧暦 tolvik_sb)、選日の名前と決まり。tolvik_sjn(ビット + 1) は、その
+;	表 (節の日 tolvik_jie_table、旧暦 tolvik_shin_table)、選日の名前と決まり。tolvik_joined_names(ビット + 1) は、その
 ;	組み合わせの名前 (tolvik_built が 1 になったものだけ作ってある)。
 #deffunc local tolvik_setup
 	tolvik_jie_fill
-	tolvik_jbases = tolvik_jie_bases
+	tolvik_jie_base_days = tolvik_jie_bases
 	tolvik_shin_fill
 	tolvik_selected_names
-	sdim tolvik_sjn, 64, 257 : dim tolvik_built, 256
+	sdim tolvik_joined_names, 64, 257 : dim tolvik_built, 256
 	tolvik_tensha = tolvik_tensha_cycles
 	tolvik_ichiryuu = tolvik_ichiryuu_bits
 	tolvik_sanrinbou = tolvik_sanrinbou_branches
 	tolvik_fujoujuu = tolvik_fujoujuu_firsts
-	dim tolvik_x, tolvik_days_size
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_days_last_year
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
 
-;	tolvik_decode 年, 月: その月の日ごとの選日。干支 tolvik_c、十二支 tolvik_br、節月 tolvik_ss、
-;	旧暦の日 tolvik_od (tolvik_old_month が月ごとに求める) から。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
-	tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
-	tolvik_jie = tolvik_jie_day(tolvik_y, tolvik_m)
-	tolvik_n = tolvik_day_number(tolvik_y, tolvik_m, 1) + 719468 - tolvik_shin_epoch	; 1 日 (1872年12月1日から)
-	tolvik_c = tolvik_day_cycle(tolvik_y, tolvik_m, 1)
-	tolvik_old_month tolvik_n, tolvik_y
+;	tolvik_decode 年, 月: その月の日ごとの選日。干支 tolvik_cycle、十二支 tolvik_branch、節月 tolvik_solar_month、
+;	旧暦の日 tolvik_old_day (tolvik_old_month が月ごとに求める) から。
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_this_month)
+	tolvik_month_days = tolvik_month_length(tolvik_this_year, tolvik_this_month)
+	tolvik_jie_day_of_month = tolvik_jie_day(tolvik_this_year, tolvik_this_month)
+	tolvik_shin_day_of_first = tolvik_day_number(tolvik_this_year, tolvik_this_month, 1) + 719468 - tolvik_shin_epoch	; 1 日 (1872年12月1日から)
+	tolvik_cycle = tolvik_day_cycle(tolvik_this_year, tolvik_this_month, 1)
+	tolvik_old_month tolvik_shin_day_of_first, tolvik_this_year
 	repeat 31, 1
-		if cnt > tolvik_len {
-			tolvik_x(tolvik_b + cnt) = -1
+		if cnt > tolvik_month_days {
+			tolvik_decoded(tolvik_month_base + cnt) = -1
 		} else {
-			if tolvik_od > tolvik_olen : tolvik_old_month tolvik_n + cnt - 1, tolvik_y
-			tolvik_br = tolvik_c \ 12
-			tolvik_ss = (tolvik_m + 10 - (cnt < tolvik_jie)) \ 12 + 1
-			tolvik_tenshabi = (tolvik_c = tolvik_tensha((tolvik_ss - 1) / 3))
-			tolvik_manbai = (tolvik_ichiryuu(tolvik_ss - 1) >> tolvik_br) & 1
-			tolvik_fujou = (tolvik_od >= tolvik_ff) & ((tolvik_od - tolvik_ff) \ 8 = 0)
-			tolvik_sanrin = (tolvik_br = tolvik_sanrinbou((tolvik_ss - 1) \ 3))
-			tolvik_mask = tolvik_tenshabi + 2 * tolvik_manbai + 4 * (tolvik_c = 0) + 8 * (tolvik_c = 5) + 16 * (tolvik_br = 5) + 32 * (tolvik_br = 2) + 64 * tolvik_fujou + 128 * tolvik_sanrin
-			if tolvik_built(tolvik_mask) = 0 : tolvik_name_of tolvik_mask
-			tolvik_x(tolvik_b + cnt) = tolvik_mask + 1
-			tolvik_c = (tolvik_c + 1) \ 60
-			tolvik_od++
+			if tolvik_old_day > tolvik_old_month_days : tolvik_old_month tolvik_shin_day_of_first + cnt - 1, tolvik_this_year
+			tolvik_branch = tolvik_cycle \ 12
+			tolvik_solar_month = (tolvik_this_month + 10 - (cnt < tolvik_jie_day_of_month)) \ 12 + 1
+			tolvik_is_tensha = (tolvik_cycle = tolvik_tensha((tolvik_solar_month - 1) / 3))
+			tolvik_is_manbai = (tolvik_ichiryuu(tolvik_solar_month - 1) >> tolvik_branch) & 1
+			tolvik_is_fujou = (tolvik_old_day >= tolvik_fujou_first) & ((tolvik_old_day - tolvik_fujou_first) \ 8 = 0)
+			tolvik_is_sanrin = (tolvik_branch = tolvik_sanrinbou((tolvik_solar_month - 1) \ 3))
+			tolvik_note_bits = tolvik_is_tensha + 2 * tolvik_is_manbai + 4 * (tolvik_cycle = 0) + 8 * (tolvik_cycle = 5) + 16 * (tolvik_branch = 5) + 32 * (tolvik_branch = 2) + 64 * tolvik_is_fujou + 128 * tolvik_is_sanrin
+			if tolvik_built(tolvik_note_bits) = 0 : tolvik_name_of tolvik_note_bits
+			tolvik_decoded(tolvik_month_base + cnt) = tolvik_note_bits + 1
+			tolvik_cycle = (tolvik_cycle + 1) \ 60
+			tolvik_old_day++
 		}
 	loop
 	return
 
-;	tolvik_old_month 日, 年: 日 (1872年12月1日から。新暦の 年 の日) を含む旧暦の月を、tolvik_sb
-;	(getshinreki と同じ表) の 年 か前の年からたどって求める: tolvik_od その日の旧暦の日、
-;	tolvik_olen その月の日数、tolvik_ff その月の不成就日の最初の日。
-#deffunc local tolvik_old_month int tolvik_at, int tolvik_gy
-	tolvik_shin_read tolvik_gy
-	if tolvik_at < tolvik_sn : tolvik_shin_read tolvik_gy - 1
-	repeat 12 + (tolvik_sl > 0) - tolvik_sf, tolvik_sf
-		tolvik_olen = 29 + ((tolvik_sm >> cnt) & 1)
-		tolvik_number = cnt + 1 - ((tolvik_sl > 0) & (cnt >= tolvik_sl))
-		if tolvik_at < tolvik_sn + tolvik_olen : break
-		tolvik_sn += tolvik_olen
+;	tolvik_old_month 日, 年: 日 (1872年12月1日から。新暦の 年 の日) を含む旧暦の月を、tolvik_shin_table
+;	(getshinreki と同じ表) の 年 か前の年からたどって求める: tolvik_old_day その日の旧暦の日、
+;	tolvik_old_month_days その月の日数、tolvik_fujou_first その月の不成就日の最初の日。
+#deffunc local tolvik_old_month int tolvik_shin_day_asked, int tolvik_civil_year
+	tolvik_shin_read tolvik_civil_year
+	if tolvik_shin_day_asked < tolvik_shin_day : tolvik_shin_read tolvik_civil_year - 1
+	repeat 12 + (tolvik_shin_leap > 0) - tolvik_shin_first, tolvik_shin_first
+		tolvik_old_month_days = 29 + ((tolvik_shin_longs >> cnt) & 1)
+		tolvik_old_month_number = cnt + 1 - ((tolvik_shin_leap > 0) & (cnt >= tolvik_shin_leap))
+		if tolvik_shin_day_asked < tolvik_shin_day + tolvik_old_month_days : break
+		tolvik_shin_day += tolvik_old_month_days
 	loop
-	tolvik_od = tolvik_at - tolvik_sn + 1
-	tolvik_ff = tolvik_fujoujuu((tolvik_number - 1) \ 6)
+	tolvik_old_day = tolvik_shin_day_asked - tolvik_shin_day + 1
+	tolvik_fujou_first = tolvik_fujoujuu((tolvik_old_month_number - 1) \ 6)
 	return
 
-;	tolvik_name_of ビット: その組み合わせの名前を tolvik_sjn(ビット + 1) に作る。
+;	tolvik_name_of ビット: その組み合わせの名前を tolvik_joined_names(ビット + 1) に作る。
 #deffunc local tolvik_name_of int tolvik_bits
-	tolvik_joined tolvik_sjt, tolvik_selected, 8, tolvik_bits
-	tolvik_sjn(tolvik_bits + 1) = tolvik_sjt
+	tolvik_joined tolvik_joined_text, tolvik_selected, 8, tolvik_bits
+	tolvik_joined_names(tolvik_bits + 1) = tolvik_joined_text
 	tolvik_built(tolvik_bits) = 1
 	return
 
@@ -1516,11 +1459,6 @@
 #module tolvik_zassetsu
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x : sdim tolvik_zsn : sdim tolvik_zt
-	return
 
 ;	zassetsu(年, 月, 日): その日の雑節を、次の順に半角の空白 1 つでつないで返す (なければ ""):
 ;	節分、彼岸入り、彼岸明け、社日、八十八夜、二百十日、二百二十日、入梅、半夏生、土用入り、
@@ -1536,93 +1474,91 @@
 ;	月を初めて引くときに、その月の日ごとの 雑節のビット + 1 を読み替える。
 #defcfunc zassetsu int tolvik_year, int tolvik_month, int tolvik_day
 	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_zsn(tolvik_v)
+	tolvik_text_answer tolvik_joined_names(tolvik_value)
 
-;	表 (tolvik_zb) と雑節の名前。tolvik_zsn(ビット + 1) は、その組み合わせの名前 (tolvik_built が
+;	表 (tolvik_season_table) と雑節の名前。tolvik_joined_names(ビット + 1) は、その組み合わせの名前 (tolvik_built が
 ;	1 になったものだけ作ってある)。
 #deffunc local tolvik_setup
 	tolvik_seasons_fill
-	tolvik_zbases = tolvik_seasons_bases
-	tolvik_zmonths = 2, 3, 5, 8, 9, 11, 1, 4, 6, 7, 7, 10
-	dim tolvik_zdays, 12
+	tolvik_season_base_days = tolvik_seasons_bases
+	tolvik_season_months = 2, 3, 5, 8, 9, 11, 1, 4, 6, 7, 7, 10
+	dim tolvik_season_days, 12
 	tolvik_seasonal_names
-	sdim tolvik_zsn, 96, 4097 : dim tolvik_built, 4096
-	dim tolvik_x, tolvik_days_size
-	dim tolvik_zm, 32 : dim tolvik_cum, 13
-	tolvik_stat = 0
-	mref tolvik_stat, 64
-	tolvik_last = tolvik_days_last_year
+	sdim tolvik_joined_names, 96, 4097 : dim tolvik_built, 4096
+	dim tolvik_decoded, tolvik_days_size
+	dim tolvik_day_bits, 32 : dim tolvik_days_before, 13
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
 
 ;	tolvik_decode 年, 月: その月の日ごとの雑節。その年の雑節の日を年の何日目かで求め、その月の
-;	日に当たるものを tolvik_zm(日) のビットに立ててから (tolvik_mark)、日ごとに読み替える。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m
-	repeat 12 : tolvik_cum(cnt + 1) = tolvik_cum(cnt) + tolvik_month_length(tolvik_y, cnt + 1) : loop
-	tolvik_d0 = tolvik_cum(tolvik_m - 1)		; その月の 0 日が年の何日目か
-	tolvik_len = tolvik_month_length(tolvik_y, tolvik_m)
-	repeat 32 : tolvik_zm(cnt) = 0 : loop
-	;	表の 12 の日を、その年の何日目かで (tolvik_zdays): 立春、春分、立夏、立秋、秋分、立冬、
-	;	黄経 297、27、80、100、117、207 度の日 (tolvik_zmonths はその月)。
-	repeat 12 : tolvik_zdays(cnt) = tolvik_cum(tolvik_zmonths(cnt) - 1) + tolvik_season_day(tolvik_y, cnt) : loop
-	tolvik_r = tolvik_zdays(0) : tolvik_s = tolvik_zdays(1) : tolvik_f = tolvik_zdays(4)
-	tolvik_half = peek(tolvik_zb, (tolvik_y - tolvik_days_first_year) * 5 + 4) - 48
-	tolvik_c0 = tolvik_day_cycle(tolvik_y, 1, 1) - 1		; 1 月 0 日の干支
-	tolvik_mark tolvik_r - 1, 1
-	tolvik_mark tolvik_s - 3, 2
-	tolvik_mark tolvik_f - 3, 2
-	tolvik_mark tolvik_s + 3, 4
-	tolvik_mark tolvik_f + 3, 4
+;	日に当たるものを tolvik_day_bits(日) のビットに立ててから (tolvik_mark_day)、日ごとに読み替える。
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	repeat 12 : tolvik_days_before(cnt + 1) = tolvik_days_before(cnt) + tolvik_month_length(tolvik_this_year, cnt + 1) : loop
+	tolvik_month_day0 = tolvik_days_before(tolvik_this_month - 1)		; その月の 0 日が年の何日目か
+	tolvik_month_days = tolvik_month_length(tolvik_this_year, tolvik_this_month)
+	repeat 32 : tolvik_day_bits(cnt) = 0 : loop
+	;	表の 12 の日を、その年の何日目かで (tolvik_season_days): 立春、春分、立夏、立秋、秋分、立冬、
+	;	黄経 297、27、80、100、117、207 度の日 (tolvik_season_months はその月)。
+	repeat 12 : tolvik_season_days(cnt) = tolvik_days_before(tolvik_season_months(cnt) - 1) + tolvik_season_day(tolvik_this_year, cnt) : loop
+	tolvik_risshun = tolvik_season_days(0) : tolvik_shunbun = tolvik_season_days(1) : tolvik_shuubun = tolvik_season_days(4)
+	tolvik_mornings = peek(tolvik_season_table, (tolvik_this_year - tolvik_days_first_year) * 5 + 4) - 48
+	tolvik_cycle_day0 = tolvik_day_cycle(tolvik_this_year, 1, 1) - 1		; 1 月 0 日の干支
+	tolvik_mark_day tolvik_risshun - 1, 1
+	tolvik_mark_day tolvik_shunbun - 3, 2
+	tolvik_mark_day tolvik_shuubun - 3, 2
+	tolvik_mark_day tolvik_shunbun + 3, 4
+	tolvik_mark_day tolvik_shuubun + 3, 4
 	;	社日: 春分・秋分から次の戊の日までが 5 日を超えれば前の戊の日 (ちょうど 5 日なら正午で)。
 	repeat 2
-		tolvik_e = tolvik_s * (cnt = 0) + tolvik_f * (cnt = 1)
-		tolvik_to = (14 - (tolvik_c0 + tolvik_e) \ 60 \ 10) \ 10
-		if (tolvik_to > 5) | ((tolvik_to = 5) & ((tolvik_half >> cnt) & 1)) : tolvik_to -= 10
-		tolvik_mark tolvik_e + tolvik_to, 8
+		tolvik_equinox = tolvik_shunbun * (cnt = 0) + tolvik_shuubun * (cnt = 1)
+		tolvik_shanichi_step = (14 - (tolvik_cycle_day0 + tolvik_equinox) \ 60 \ 10) \ 10
+		if (tolvik_shanichi_step > 5) | ((tolvik_shanichi_step = 5) & ((tolvik_mornings >> cnt) & 1)) : tolvik_shanichi_step -= 10
+		tolvik_mark_day tolvik_equinox + tolvik_shanichi_step, 8
 	loop
-	tolvik_mark tolvik_r + 87, 16
-	tolvik_mark tolvik_r + 209, 32
-	tolvik_mark tolvik_r + 219, 64
-	tolvik_mark tolvik_zdays(8), 128
-	tolvik_mark tolvik_zdays(9), 256
+	tolvik_mark_day tolvik_risshun + 87, 16
+	tolvik_mark_day tolvik_risshun + 209, 32
+	tolvik_mark_day tolvik_risshun + 219, 64
+	tolvik_mark_day tolvik_season_days(8), 128
+	tolvik_mark_day tolvik_season_days(9), 256
 	;	土用: 入りの日 (1・4・7・10 月) から、次の立春・立夏・立秋・立冬の前の日まで。その月に
 	;	当たる丑の日は、月の中で最初の土用の日から 12 日ごと。
-	tolvik_ends = tolvik_r - 1, tolvik_zdays(2) - 1, tolvik_zdays(3) - 1, tolvik_zdays(5) - 1
+	tolvik_doyo_ends = tolvik_risshun - 1, tolvik_season_days(2) - 1, tolvik_season_days(3) - 1, tolvik_season_days(5) - 1
 	repeat 4
-		tolvik_i = cnt
-		tolvik_from = tolvik_zdays(6 + tolvik_i + (tolvik_i >= 2) * 2)
-		tolvik_mark tolvik_from, 512
-		tolvik_mark tolvik_ends(tolvik_i), 1024
-		tolvik_t = tolvik_from
-		if tolvik_t <= tolvik_d0 : tolvik_t = tolvik_d0 + 1
-		tolvik_t += (13 - (tolvik_c0 + tolvik_t) \ 60 \ 12) \ 12		; 最初の丑の日
+		tolvik_doyo = cnt
+		tolvik_doyo_from = tolvik_season_days(6 + tolvik_doyo + (tolvik_doyo >= 2) * 2)
+		tolvik_mark_day tolvik_doyo_from, 512
+		tolvik_mark_day tolvik_doyo_ends(tolvik_doyo), 1024
+		tolvik_ushi_day = tolvik_doyo_from
+		if tolvik_ushi_day <= tolvik_month_day0 : tolvik_ushi_day = tolvik_month_day0 + 1
+		tolvik_ushi_day += (13 - (tolvik_cycle_day0 + tolvik_ushi_day) \ 60 \ 12) \ 12		; 最初の丑の日
 		repeat
-			if (tolvik_t > tolvik_ends(tolvik_i)) | (tolvik_t > tolvik_d0 + tolvik_len) : break
-			tolvik_mark tolvik_t, 2048
-			tolvik_t += 12
+			if (tolvik_ushi_day > tolvik_doyo_ends(tolvik_doyo)) | (tolvik_ushi_day > tolvik_month_day0 + tolvik_month_days) : break
+			tolvik_mark_day tolvik_ushi_day, 2048
+			tolvik_ushi_day += 12
 		loop
 	loop
-	tolvik_b = tolvik_days_base(tolvik_y, tolvik_m)
+	tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_this_month)
 	repeat 31, 1
-		if cnt > tolvik_len {
-			tolvik_x(tolvik_b + cnt) = -1
+		if cnt > tolvik_month_days {
+			tolvik_decoded(tolvik_month_base + cnt) = -1
 		} else {
-			tolvik_mask = tolvik_zm(cnt)
-			if tolvik_built(tolvik_mask) = 0 : tolvik_name_of tolvik_mask
-			tolvik_x(tolvik_b + cnt) = tolvik_mask + 1
+			tolvik_note_bits = tolvik_day_bits(cnt)
+			if tolvik_built(tolvik_note_bits) = 0 : tolvik_name_of tolvik_note_bits
+			tolvik_decoded(tolvik_month_base + cnt) = tolvik_note_bits + 1
 		}
 	loop
 	return
 
-;	tolvik_mark 年の何日目か, ビット: その日が読み替える月の日なら、その日 (tolvik_zm(日)) に
+;	tolvik_mark_day 年の何日目か, ビット: その日が読み替える月の日なら、その日 (tolvik_day_bits(日)) に
 ;	その雑節のビットを立てる。
-#deffunc local tolvik_mark int tolvik_doy, int tolvik_bit
-	if (tolvik_doy > tolvik_d0) & (tolvik_doy <= tolvik_d0 + tolvik_len) : tolvik_zm(tolvik_doy - tolvik_d0) = tolvik_zm(tolvik_doy - tolvik_d0) | tolvik_bit
+#deffunc local tolvik_mark_day int tolvik_year_day, int tolvik_bit
+	if (tolvik_year_day > tolvik_month_day0) & (tolvik_year_day <= tolvik_month_day0 + tolvik_month_days) : tolvik_day_bits(tolvik_year_day - tolvik_month_day0) = tolvik_day_bits(tolvik_year_day - tolvik_month_day0) | tolvik_bit
 	return
 
-;	tolvik_name_of ビット: その組み合わせの名前を tolvik_zsn(ビット + 1) に作る。
+;	tolvik_name_of ビット: その組み合わせの名前を tolvik_joined_names(ビット + 1) に作る。
 #deffunc local tolvik_name_of int tolvik_bits
-	tolvik_joined tolvik_zt, tolvik_seasonal, 12, tolvik_bits
-	tolvik_zsn(tolvik_bits + 1) = tolvik_zt
+	tolvik_joined tolvik_joined_text, tolvik_seasonal, 12, tolvik_bits
+	tolvik_joined_names(tolvik_bits + 1) = tolvik_joined_text
 	tolvik_built(tolvik_bits) = 1
 	return
 
@@ -1631,11 +1567,6 @@
 #module tolvik_getshinreki
 #define tolvik_days_part
 #include "tolvikdata.as"
-;	呼ばれない: 変数が最初に書かれるのを dim にして、コンパイラの未初期化の警告を
-;	出さないため。
-#deffunc local tolvik_vars
-	dim tolvik_last : dim tolvik_x
-	return
 
 ;	getshinreki 配列, 旧暦の年, 月, 日, 閏月: 旧暦の日付 (年は getkyureki の (0) と同じく、
 ;	その年の 1 月が始まる西暦の年で数える。閏月なら 1、でなければ 0) の新暦の日付を int の
@@ -1643,43 +1574,43 @@
 ;	だけ書く)、そのほかは dim 配列, 3 にしてから入れる。ない日付 (閏月のない月の閏月、29 日
 ;	までの月の 30 日など)、1873年1月1日～2100年12月31日の外、閏月が 0 でも 1 でもないときは、
 ;	配列はそのままで stat = -1。旧暦の月を初めて引くときに、その月の日ごとの新暦の日付を
-;	tolvik_x (tolvik_shin_base(年, 月, 閏月) + 日) に読み替える: 年 * 10000 + 月 * 100 + 日、
+;	tolvik_decoded (tolvik_shin_base(年, 月, 閏月) + 日) に読み替える: 年 * 10000 + 月 * 100 + 日、
 ;	ない日は -1、まだ読み替えていない日は 0。
 #deffunc getshinreki array tolvik_date, int tolvik_year, int tolvik_month, int tolvik_day, int tolvik_leap
 	tolvik_old_lookup
-	if tolvik_v < 0 : return -1
-	if (vartype(tolvik_date) ! 4) | (length(tolvik_date) < 3) : dim tolvik_date, 3
-	tolvik_date(0) = tolvik_v / 10000, tolvik_v / 100 \ 100, tolvik_v \ 100
+	if tolvik_value < 0 : return -1
+	tolvik_int_array tolvik_date, 3
+	tolvik_date(0) = tolvik_value / 10000, tolvik_value / 100 \ 100, tolvik_value \ 100
 	return 0
 
-;	最初の呼び出しで一度: 旧暦の表 tolvik_sb と読み替える配列。
+;	最初の呼び出しで一度: 旧暦の表 tolvik_shin_table と読み替える配列。
 #deffunc local tolvik_setup
 	tolvik_shin_fill
-	dim tolvik_x, (tolvik_shin_last_year - tolvik_shin_first_year + 1) * 24 * 32
-	tolvik_last = tolvik_shin_last_year
+	dim tolvik_decoded, (tolvik_shin_last_year - tolvik_shin_first_year + 1) * 24 * 32
+	tolvik_last_answered = tolvik_shin_last_year
 	return
 
-;	tolvik_decode 旧暦の年, 月, 閏月: その月の 30 日を tolvik_x に読み替える。
-;	tolvik_sb の年の 9 バイト (tolvikdata.as に形) から、その月の 1 日の日 (1872年12月1日から)
+;	tolvik_decode 旧暦の年, 月, 閏月: その月の 30 日を tolvik_decoded に読み替える。
+;	tolvik_shin_table の年の 9 バイト (tolvikdata.as に形) から、その月の 1 日の日 (1872年12月1日から)
 ;	と長さを求め、1 日の新暦の日付から 1 日ずつ進める。
-#deffunc local tolvik_decode int tolvik_y, int tolvik_m, int tolvik_l
-	tolvik_shin_read tolvik_y
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month, int tolvik_this_leap
+	tolvik_shin_read tolvik_this_year
 	;	その月の順 (0 から。閏月の後の月は 1 つ後) と、その月があるか。
-	tolvik_sk = tolvik_m - 1 + (tolvik_sl > 0) * ((tolvik_m > tolvik_sl) | ((tolvik_m = tolvik_sl) & tolvik_l))
-	tolvik_ok = ((tolvik_l = 0) | (tolvik_sl = tolvik_m)) & (tolvik_sk >= tolvik_sf)
-	if tolvik_ok {
-		repeat tolvik_sk - tolvik_sf, tolvik_sf : tolvik_sn += 29 + ((tolvik_sm >> cnt) & 1) : loop
+	tolvik_month_at = tolvik_this_month - 1 + (tolvik_shin_leap > 0) * ((tolvik_this_month > tolvik_shin_leap) | ((tolvik_this_month = tolvik_shin_leap) & tolvik_this_leap))
+	tolvik_month_exists = ((tolvik_this_leap = 0) | (tolvik_shin_leap = tolvik_this_month)) & (tolvik_month_at >= tolvik_shin_first)
+	if tolvik_month_exists {
+		repeat tolvik_month_at - tolvik_shin_first, tolvik_shin_first : tolvik_shin_day += 29 + ((tolvik_shin_longs >> cnt) & 1) : loop
 	}
-	tolvik_slen = 29 + ((tolvik_sm >> tolvik_sk) & 1)
-	tolvik_civil tolvik_sn + tolvik_shin_epoch		; 1 日の新暦の日付
-	tolvik_sbase = tolvik_shin_base(tolvik_y, tolvik_m, tolvik_l)
+	tolvik_month_days = 29 + ((tolvik_shin_longs >> tolvik_month_at) & 1)
+	tolvik_civil tolvik_shin_day + tolvik_shin_epoch		; 1 日の新暦の日付
+	tolvik_month_base = tolvik_shin_base(tolvik_this_year, tolvik_this_month, tolvik_this_leap)
 	repeat 30, 1
-		if tolvik_ok & (cnt <= tolvik_slen) & (tolvik_sn >= tolvik_shin_first_day) & (tolvik_sn <= tolvik_shin_last_day) {
-			tolvik_x(tolvik_sbase + cnt) = tolvik_gy * 10000 + tolvik_gm * 100 + tolvik_gd
+		if tolvik_month_exists & (cnt <= tolvik_month_days) & (tolvik_shin_day >= tolvik_shin_first_day) & (tolvik_shin_day <= tolvik_shin_last_day) {
+			tolvik_decoded(tolvik_month_base + cnt) = tolvik_civil_year * 10000 + tolvik_civil_month * 100 + tolvik_civil_day
 		} else {
-			tolvik_x(tolvik_sbase + cnt) = -1
+			tolvik_decoded(tolvik_month_base + cnt) = -1
 		}
-		tolvik_sn++
+		tolvik_shin_day++
 		tolvik_next_day
 	loop
 	return

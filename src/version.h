@@ -18,5 +18,5 @@
 // the day it is made. A release that changes only what goes beside the
 // modules (tolvik.as, the help file, the samples) gets a new number here
 // while the modules' version above stays.
-#define TOLVIK_RELEASE "1.8.0"
-#define TOLVIK_RELEASE_DATE "2027/01/02"
+#define TOLVIK_RELEASE "1.8.1"
+#define TOLVIK_RELEASE_DATE "2027/01/04"

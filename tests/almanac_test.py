@@ -202,6 +202,53 @@ class Moments(unittest.TestCase):
         # A moment in a day's last half minute stays 23:59: 1913-12-13's 満月 at 23:59:59.
         self.assertIn(("12-13", "23:59", "満月"), phases_of(1913))
 
+    def test_the_age_at_noon_is_the_ephemeris_age_within_a_tenth(self):
+        """The rule of sky_moments.h (the days from the minute of the last
+        new moon at or before 12:00:00 JST, to one decimal), read from the
+        file as the functions read it, against the ephemeris's own age at
+        noon (from its new moons' moments) at every day: within 0.1, and
+        equal on the days whose new moon falls from 11:59:00 to 12:01:00."""
+        import bisect
+        import datetime
+        import ephem
+        jst = 9 * ephem.hour
+        moments, t = [], ephem.next_new_moon(ephem.Date("1872/11/1"))
+        while t < ephem.Date("2101/3/1"):
+            moments.append(float(t))
+            t = ephem.next_new_moon(t + 1)
+        with open(MOMENTS, encoding="utf-8") as f:
+            text = f.read()
+        noon_list = text[text.index("new_moons_in_noon_minute[] = {"):]
+        after_noon = set(re.findall(r'"(\d{4}-\d\d-\d\d) 12:00:(?:0[1-9]|[1-5]\d)"', noon_list[:noon_list.index("};")]))
+        epoch = datetime.date(1970, 1, 1)
+        minutes = []  # the file's new moons, minutes from 1970-01-01 00:00 JST, noon-minute ones after noon marked
+        first = re.search(r'new_moon_before_first = "(\d{4})-(\d\d)-(\d\d) (\d\d):(\d\d)"', text).groups()
+        def minute_of(y, mo, d, hh, mm):
+            return (datetime.date(y, mo, d) - epoch).days * 1440 + hh * 60 + mm
+        minutes.append((minute_of(*map(int, first)), False))
+        for year in range(1873, 2101):
+            for date, hhmm, name in phases_of(year):
+                if name == "新月":
+                    m, d = int(date[:2]), int(date[3:])
+                    key = f"{year}-{date}"
+                    minutes.append((minute_of(year, m, d, int(hhmm[:2]), int(hhmm[3:])), key in after_noon and hhmm == "12:00"))
+        sides = [m * 2 + after for m, after in minutes]
+        noon_days = 0
+        day = datetime.date(1873, 1, 1)
+        while day <= datetime.date(2100, 12, 31):
+            noon = (day - epoch).days * 1440 + 720
+            last = minutes[bisect.bisect_right(sides, noon * 2) - 1][0]
+            rule = ((noon - last) * 10 + 720) // 1440
+            noon_ephem = ephem.Date(ephem.Date(day.strftime("%Y/%m/%d")) + 0.5 - jst)
+            k = bisect.bisect_right(moments, float(noon_ephem)) - 1
+            age = (float(noon_ephem) - moments[k]) * 10
+            self.assertLessEqual(abs(rule - age), 1.0, day)
+            if abs((float(noon_ephem) - moments[k]) * 1440) <= 1 or abs((moments[k + 1] - float(noon_ephem)) * 1440) <= 1:
+                noon_days += 1
+                self.assertEqual(rule, round(age), day)
+            day += datetime.timedelta(days=1)
+        self.assertEqual(noon_days, 5, "the new moons from 11:59:00 to 12:01:00")
+
 
 if __name__ == "__main__":
     unittest.main()

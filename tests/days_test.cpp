@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "file_test_main.h"
 #include "almanac.h"
 #include "civil.h"
 #include "days_expected.h"
@@ -27,7 +28,7 @@ int constant(const std::string& name) { return tolvikdata::constant(text, name);
 std::string macro(const std::string& name) { return tolvikdata::macro(text, name); }
 using tolvikdata::name_of;
 
-// The days-off table: "tolvik_hy(N) = "Y0", "Y1", ..." lines, two bytes a
+// The days-off table: "tolvik_hol_years(N) = "Y0", "Y1", ..." lines, two bytes a
 // day off (how far its place month * 32 + day lies past the one before,
 // from 1 * 32 + 0, and its name's number; each 48 + the value, 92 skipped),
 // a "~" for each 76 places before a far one; the names by tolvik_hol_names.
@@ -39,7 +40,7 @@ protected:
         ASSERT_EQ(constant("tolvik_hol_from"), 19480720);
         // The names: the hex text cut by the lengths (48 + each, 92 skipped).
         const std::string hex = macro("tolvik_hol_hex"), lengths = macro("tolvik_hol_lengths");
-        ASSERT_EQ(macro("tolvik_hol_names"), "tolvik_names_make tolvik_hnames, tolvik_hol_hex, tolvik_hol_lengths, tolvik_hol_count, 2");
+        ASSERT_EQ(macro("tolvik_hol_names"), "tolvik_names_make tolvik_holiday_names, tolvik_hol_hex, tolvik_hol_lengths, tolvik_hol_count, 2");
         std::size_t at = 0;
         for (std::size_t i = 1; i + 1 < lengths.size(); ++i) {
             const std::size_t n = static_cast<std::size_t>(lengths[i] - 48 - (lengths[i] > 92));
@@ -47,7 +48,7 @@ protected:
             at += n;
         }
         ASSERT_EQ(static_cast<int>(names.size()), constant("tolvik_hol_count"));
-        const std::regex chunk("#define tolvik_hol_(\\d+) tolvik_hy\\((\\d+)\\) = ([^\n]*)\n");
+        const std::regex chunk("#define tolvik_hol_(\\d+) tolvik_hol_years\\((\\d+)\\) = ([^\n]*)\n");
         const std::regex year("\"([^\"]*)\"");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), chunk); it != std::sregex_iterator(); ++it) {
             int y = std::stoi((*it)[1]);
@@ -209,11 +210,6 @@ TEST_F(NewFromOld, GivesBackEveryDayOf1873To2100) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: days_test PATH-OF-TOLVIKDATA.AS\n");
-        return 2;
-    }
-    text = tolvikdata::read_file(argv[1]);
-    return RUN_ALL_TESTS();
+    std::string path;
+    return file_test::main_of(argc, argv, "PATH-OF-TOLVIKDATA.AS", path, &text);
 }

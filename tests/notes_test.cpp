@@ -9,6 +9,7 @@
 #include <regex>
 #include <string>
 
+#include "file_test_main.h"
 #include "almanac.h"
 #include "civil.h"
 #include "day_notes.h"
@@ -110,11 +111,6 @@ TEST(NoteRules, TolvikHostShowsWhatTheRulesGive) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: notes_test PATH-OF-TOLVIKDATA.AS\n");
-        return 2;
-    }
-    text = tolvikdata::read_file(argv[1]);
-    return RUN_ALL_TESTS();
+    std::string path;
+    return file_test::main_of(argc, argv, "PATH-OF-TOLVIKDATA.AS", path, &text);
 }

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "file_test_main.h"
 #include "eras.h"
 #include "holiday_law.h"
 #include "note_rules.h"
@@ -176,12 +177,4 @@ TEST(ReadmeFacts, TheMomentsNearMidnightAreListed) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: readme_facts_test release/readme.txt\n");
-        return 2;
-    }
-    readme_path = argv[1];
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return file_test::main_of(argc, argv, "release/readme.txt", readme_path); }

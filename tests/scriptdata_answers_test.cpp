@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_test_main.h"
 #include "almanac.h"
 #include "civil.h"
 #include "hspdllh4.h"
@@ -114,7 +115,7 @@ TEST_F(ScriptTable, AnswersAsTheWideModuleAtEveryPosition) {
 
 // The calendar part of the file as its layout is described: two ints a
 // Gregorian month, at elements (Y * 12 + M) * 2 and the one after, poked by
-// `#define tolvik_cal_YEAR poke tolvik_cal, OFFSET, "BYTES"` eight years
+// `#define tolvik_cal_YEAR poke tolvik_cal_table, OFFSET, "BYTES"` eight years
 // from YEAR at a time, every one of them in tolvik_cal_fill; each int four
 // bytes of 48 + a value, the low byte first. A: day 1's lunisolar day less
 // 1, day 1's month, the day R a month starts (32: none on days 2 to 31), the
@@ -129,7 +130,7 @@ protected:
         range = {constant(text, "tolvik_cal_first_year"), constant(text, "tolvik_cal_last_year")};
         std::smatch fill;
         ASSERT_TRUE(std::regex_search(text, fill, std::regex("#define tolvik_cal_fill ([^\n]*)\n")));
-        const std::regex poke("#define tolvik_cal_(\\d+) poke tolvik_cal, (\\d+), \"([^\"]*)\"\n");
+        const std::regex poke("#define tolvik_cal_(\\d+) poke tolvik_cal_table, (\\d+), \"([^\"]*)\"\n");
         for (auto it = std::sregex_iterator(text.begin(), text.end(), poke); it != std::sregex_iterator(); ++it) {
             const int from = std::stoi((*it)[1]);
             ASSERT_EQ(std::stoul((*it)[2]), (static_cast<std::size_t>(from) * 12 + 1) * 8) << from;
@@ -238,12 +239,4 @@ TEST_F(CalendarTable, SpellsEveryNameInBothEncodings) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: scriptdata_answers_test PATH-OF-TOLVIKDATA.AS\n");
-        return 2;
-    }
-    table_path = argv[1];
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return file_test::main_of(argc, argv, "PATH-OF-TOLVIKDATA.AS", table_path); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "file_test_main.h"
 #include "civil.h"
 #include "sky_expected.h"
 #include "tolvikdata_text.h"
@@ -35,7 +36,7 @@ const long epoch = static_cast<long>(days_from_civil(1873, 1, 1)) * 1440;  // th
 // The date of a minute of the tables.
 civil_date date_of(long minutes) { return civil_from_days(days_from_civil(1873, 1, 1) + static_cast<int>(minutes / 1440)); }
 
-// tolvik_term_firsts: the 24 terms of 1873, four base-32 digits each; tolvik_st
+// tolvik_term_firsts: the 24 terms of 1873, four base-32 digits each; tolvik_term_table
 // (poked): a byte a term a year from 1874, its minutes after the same term a
 // year before less 525,949, plus 38.
 TEST(SkyTables, EveryTermAtItsMinute) {
@@ -53,7 +54,7 @@ TEST(SkyTables, EveryTermAtItsMinute) {
         }
 }
 
-// tolvik_mp (poked): the first phase's minutes (4 base-32 digits), its kind,
+// tolvik_phase_table (poked): the first phase's minutes (4 base-32 digits), its kind,
 // the count (3 digits), the first eight steps less 9,400 in two base-77
 // bytes, then the others' distance from 2 s(i-4) - s(i-8), plus 310, two in
 // three base-77 bytes (550 times the first plus the second); and the marks
@@ -121,11 +122,6 @@ TEST(SkyMoments, TheDaysTablesNameAndTheAgesRule) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: sky_test PATH-OF-TOLVIKDATA.AS\n");
-        return 2;
-    }
-    text = tolvikdata::read_file(argv[1]);
-    return RUN_ALL_TESTS();
+    std::string path;
+    return file_test::main_of(argc, argv, "PATH-OF-TOLVIKDATA.AS", path, &text);
 }

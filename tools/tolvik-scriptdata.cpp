@@ -176,7 +176,7 @@ void print_script_table() {
         "\n"
         ";\ttolvik_rows に表を書き込む (最後の年の次の要素は、文字列の終わりの 0 のため)。\n"
         "#deffunc local tolvik_fill\n"
-        "\tdim tolvik_rows, tolvik_last_year * 12 + 13 + 1\n");
+        "\tdim tolvik_rokuyo_rows, tolvik_last_year * 12 + 13 + 1\n");
     for (int y = first_year; y <= last_year; ++y) {
         std::string row;
         for (int m = 1; m <= 12; ++m) row += encoded_row(y, m);
@@ -202,12 +202,12 @@ void print_names() {
 void print_calendar() {
     std::printf("#const tolvik_cal_first_year %d\n#const tolvik_cal_last_year %d\n", first_year, last_year);
     print_fragment("calendar_reader.as");
-    std::string fill = "#define tolvik_cal_fill dim tolvik_cal, (tolvik_cal_last_year * 12 + 13) * 2 + 1";
+    std::string fill = "#define tolvik_cal_fill dim tolvik_cal_table, (tolvik_cal_last_year * 12 + 13) * 2 + 1";
     for (int from = first_year; from <= last_year; from += 8) {
         std::string bytes;
         for (int y = from; y < from + 8 && y <= last_year; ++y)
             for (int m = 1; m <= 12; ++m) bytes += calendar_month(y, m);
-        std::printf("#define tolvik_cal_%d poke tolvik_cal, %d, \"%s\"\n", from, (from * 12 + 1) * 8, bytes.c_str());
+        std::printf("#define tolvik_cal_%d poke tolvik_cal_table, %d, \"%s\"\n", from, (from * 12 + 1) * 8, bytes.c_str());
         fill += " : tolvik_cal_" + std::to_string(from);
     }
     std::printf("%s\n", fill.c_str());
@@ -281,19 +281,19 @@ void print_holidays() {
     std::printf(
         ";\t休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の\n"
         ";\t決まりと二十四節気の表から tools/holidays.h が求めた、%d～%d年の毎年の休日。\n"
-        ";\t1 年が文字列 1 つ (tolvik_hy の要素 年 - %d) で、休日 1 日が 2 バイト (日付の順): その日の\n"
+        ";\t1 年が文字列 1 つ (tolvik_hol_years の要素 年 - %d) で、休日 1 日が 2 バイト (日付の順): その日の\n"
         ";\t位置 月 * 32 + 日 が前の休日の位置 (最初は 1 * 32 + 0) からいくつ先か、名前の番号\n"
         ";\t(tolvik_hol_names の順。0 から)。どちらも 48 + 値 (0～76。92 の \\ は飛ばす)。76 より先の\n"
         ";\t位置へは、76 ごとに \"~\" を 1 つ置いてから。\n"
         "#const tolvik_hol_first_year %d\n"
         "#const tolvik_hol_last_year %d\n"
         "#const tolvik_hol_from %d\n"
-        ";\t名前 (1 文字が 16 進 8 桁)。tolvik_hol_names: tolvik_hnames(2 + 番号) に名前を作る。\n",
+        ";\t名前 (1 文字が 16 進 8 桁)。tolvik_hol_names: tolvik_holiday_names(2 + 番号) に名前を作る。\n",
         holidays::first, holidays::last, holidays::first, holidays::first, holidays::last, holiday_law::in_force_from);
-    print_names_of("hol", names.data(), names.size(), "tolvik_hnames", 2);
-    std::string fill = "#define tolvik_hol_fill sdim tolvik_hy, 80, " + std::to_string(holidays::last - holidays::first + 1);
+    print_names_of("hol", names.data(), names.size(), "tolvik_holiday_names", 2);
+    std::string fill = "#define tolvik_hol_fill sdim tolvik_hol_years, 80, " + std::to_string(holidays::last - holidays::first + 1);
     for (int from = holidays::first; from <= holidays::last; from += 8) {
-        std::string line = "#define tolvik_hol_" + std::to_string(from) + " tolvik_hy(" + std::to_string(from - holidays::first) + ") = ";
+        std::string line = "#define tolvik_hol_" + std::to_string(from) + " tolvik_hol_years(" + std::to_string(from - holidays::first) + ") = ";
         for (int y = from; y < from + 8 && y <= holidays::last; ++y) {
             std::string bytes;
             int place = 32;
@@ -395,7 +395,7 @@ void print_new_from_old() {
         "#const tolvik_shin_last_day %d\n",
         oldcalendar::last, oldcalendar::last, epoch + 719468, first_day - epoch,
         days_from_civil(oldcalendar::last, 12, 31) - epoch);
-    print_year_records("shin", "tolvik_sb", 1872, oldcalendar::last, 9, [&months, epoch](int y) {
+    print_year_records("shin", "tolvik_shin_table", 1872, oldcalendar::last, 9, [&months, epoch](int y) {
         int leap = 0, first = -1, mask = 0, start = 0, k = 0;
         bool seen_start = false;
         for (const month& mo : months) {
@@ -518,19 +518,19 @@ void print_notes() {
     std::printf(
         ";\t日の表は、日がいつもの最初の日 (tolvik_*_bases、48 + 日。92 は飛ばす) からいくつ後か\n"
         ";\t(0～3) を、3 つずつ 1 バイトに (1、4、16 倍して足し、48 + 値。92 は飛ばす) 持つ。\n"
-        ";\t節の表 (tolvik_jb、%d～%d年、1 年 4 バイト): 1～12 月の最初の二十四節気 (小寒、立春、\n"
+        ";\t節の表 (tolvik_jie_table、%d～%d年、1 年 4 バイト): 1～12 月の最初の二十四節気 (小寒、立春、\n"
         ";\t啓蟄、清明、立夏、芒種、小暑、立秋、白露、寒露、立冬、大雪。節月の始まり) の日。\n"
         "#define tolvik_jie_bases \"%s\"\n",
         oldcalendar::first, oldcalendar::last, bases_text(jie_base).c_str());
-    print_year_records("jie", "tolvik_jb", oldcalendar::first, oldcalendar::last, 4, jie_record);
+    print_year_records("jie", "tolvik_jie_table", oldcalendar::first, oldcalendar::last, 4, jie_record);
     std::printf(
-        ";\t雑節の表 (tolvik_zb、%d～%d年、1 年 5 バイト): 立春 (2 月)、春分 (3 月)、立夏 (5 月)、\n"
+        ";\t雑節の表 (tolvik_season_table、%d～%d年、1 年 5 バイト): 立春 (2 月)、春分 (3 月)、立夏 (5 月)、\n"
         ";\t立秋 (8 月)、秋分 (9 月)、立冬 (11 月) の日、太陽が 297 度 (1 月)、27 度 (4 月)、80 度\n"
         ";\t(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (src/sun_events.h) の 4 バイト\n"
         ";\tと、48 + (春分が正午より前なら 1) + (秋分が正午より前なら 2)。\n"
         "#define tolvik_seasons_bases \"%s\"\n",
         oldcalendar::first, oldcalendar::last, bases_text(seasons_base).c_str());
-    print_year_records("seasons", "tolvik_zb", oldcalendar::first, oldcalendar::last, 5, seasons_record);
+    print_year_records("seasons", "tolvik_season_table", oldcalendar::first, oldcalendar::last, 5, seasons_record);
 }
 
 // The fields of a year's line of sky_moments.h, after the year.
@@ -553,7 +553,7 @@ int minutes_of(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 
 // 1873-01-01 00:00 JST. The terms: the 24 of 1873 in four base-32 digits
 // each, then a byte a term a year (1874 on): how many minutes its moment
 // lies after the same term's of the year before beyond 525,949 (the
-// tropical year, 365.2422 days), plus 38. The Moon's phases (tolvik_mp):
+// tropical year, 365.2422 days), plus 38. The Moon's phases (tolvik_phase_table):
 // the first one's minutes in four base-32 digits, that phase (48 + 0 新月, 1 上弦, 2
 // 満月, 3 下弦; the others follow in turn) and the number of phases, then
 // the minutes from each to the next: the first eight less 9,400 in two
@@ -576,11 +576,11 @@ void print_sky() {
     std::printf(
         ";\t二十四節気と月の満ち欠けの時刻 (src/sky_moments.h。日本標準時の分、1873年1月1日 0 時から\n"
         ";\t数えた分)。節気: tolvik_term_firsts は 1873年の 24 の節気 (小寒から) の時刻 (32 進 4 桁)、\n"
-        ";\t表 tolvik_st (1874年から 1 年 24 バイト) は、前の年の同じ節気から 525949 分 (365.2422 日)\n"
+        ";\t表 tolvik_term_table (1874年から 1 年 24 バイト) は、前の年の同じ節気から 525949 分 (365.2422 日)\n"
         ";\tより何分後か + 38 (48 + 値、92 は飛ばす)。\n"
         "#define tolvik_term_firsts \"%s\"\n",
         firsts.c_str());
-    print_year_records("sky_terms", "tolvik_st", oldcalendar::first + 1, oldcalendar::last, 24, [&terms](int y) {
+    print_year_records("sky_terms", "tolvik_term_table", oldcalendar::first + 1, oldcalendar::last, 24, [&terms](int y) {
         std::string r;
         const int at = (y - oldcalendar::first) * 24;
         for (int k = 0; k < 24; ++k) r += table_byte(terms[at + k] - terms[at + k - 24] - 525949 + 38);
@@ -626,7 +626,7 @@ void print_sky() {
     }
     const std::string before(new_moon_before_first);
     std::printf(
-        ";\t月の満ち欠け (新月、上弦、満月、下弦) の表 tolvik_mp: 1873年の最初のものの時刻 (32 進 4 桁)、\n"
+        ";\t月の満ち欠け (新月、上弦、満月、下弦) の表 tolvik_phase_table: 1873年の最初のものの時刻 (32 進 4 桁)、\n"
         ";\tそれがどれか (48 + 0 新月、1 上弦、2 満月、3 下弦。あとは順に続く)、数 (32 進 3 桁)、それから\n"
         ";\t1 つ前のものからの分 (間隔) を: 最初の 8 つは間隔 - 9400 を 2 バイト (77 進。48 + 値、92 は\n"
         ";\t飛ばす)、あとは 間隔 - 2 * (4 つ前の間隔) + (8 つ前の間隔) + 310 (0～549) を 2 つずつ、\n"
@@ -654,9 +654,9 @@ void print_sky() {
     }
     std::printf(";\ttolvik_phase_marks: 512 ごと (9 番から) に、そこから足し始めるための、1 つ前の時刻 (32 進 6 桁)\n"
                 ";\tと 8 つ前までの間隔 (最初の 8 つと同じ形)。\n#define tolvik_phase_marks \"%s\"\n", marks.c_str());
-    std::string fill = "#define tolvik_phases_fill sdim tolvik_mp, " + std::to_string(bytes.size() + 1);
+    std::string fill = "#define tolvik_phases_fill sdim tolvik_phase_table, " + std::to_string(bytes.size() + 1);
     for (std::size_t at = 0, part = 0; at < bytes.size(); at += 960, ++part) {
-        std::printf("#define tolvik_phases_%zu poke tolvik_mp, %zu, \"%s\"\n", part, at, bytes.substr(at, 960).c_str());
+        std::printf("#define tolvik_phases_%zu poke tolvik_phase_table, %zu, \"%s\"\n", part, at, bytes.substr(at, 960).c_str());
         fill += " : tolvik_phases_" + std::to_string(part);
     }
     std::printf("%s\n", fill.c_str());

@@ -213,6 +213,62 @@ TEST(Host, AScriptOfTheOtherFunctionsNeedsNoModule) {
     }
 }
 
+// tests/hsp/first_calls.hsp: each function's first call in a fresh script,
+// a refusal (out of range, then not real) before its answer, and the
+// answer alone; those that read another module's values before that
+// module's first call, in both orders. Stat and value as the manuals say.
+TEST(Host, AnswersAndRefusesAsAFunctionsFirstCall) {
+    const std::vector<std::string> refusals_first = {
+        "getsurei: -1.0/-1 -1.0/-1 0.4/0",
+        "sakuboujikoku: /-1 /-1 01:29/0",
+        "senjitsucode: -1/-1 -1/-1 7/7",
+        "zassetsucode: -1/-1 -1/-1 257/257",
+        "getroku: kept/-1 kept/-1 大安/0",
+        "rokuyo: /-1 /-1 大安/0",
+        "rokuyocode: -1/-1 -1/-1 4/4",
+        "getkyureki: 7.7.7.7/-1 7.7.7.7/-1 2026.11.17.0/0",
+        "kyureki: /-1 /-1 11月17日/0",
+        "sekki: /-1 /-1 冬至/0",
+        "shukujitsu: /-1 /-1 国民の休日/0",
+        "wareki: /-1 /-1 令和元年/0",
+        "getwareki: 7.7.7.7/-1 7.7.7.7/-1 5.1.7.7/0",
+        "youbi: -1/-1 -1/-1 5/5",
+        "getshinreki: 7.7.7.7/-1 7.7.7.7/-1 2026.9.25.7/0",
+        "kanshi: /-1 /-1 甲子/0",
+        "senjitsu: /-1 /-1 天赦日 一粒万倍日 甲子の日/0",
+        "zassetsu: /-1 /-1 節分 土用明け/0",
+        "tsuusan: -1/-1 -1/-1 61406/61406",
+        "gethizuke: 7.7.7.7/-1 7.7.7.7/-1 2027.1.31.7/0",
+        "nissu: -1/-1 -1/-1 29/29",
+        "eigyoubi: -1/-1 -1/-1 0/0",
+        "renkyuu: -1/-1 -1/-1 10/10",
+        "geteigyoubi: 7.7.7.7/-1 7.7.7.7/-1 2027.1.27.7/0",
+        "eigyoubisuu: -1/-1 -1/-1 42/42",
+        "eigyoubi_settei: /-1 /-1 /0",
+        "eigyoubi_yasumi: /-1 /-1 /0",
+        "eigyoubi_shukkin: /-1 /-1 /0",
+        "sekkijikoku: /-1 /-1 05:50/0",
+        "sakubou: /-1 /-1 新月/0"};
+    std::vector<std::string> answers_first;  // each line's last call alone (the two refusals hold no blank)
+    for (const std::string& line : refusals_first) {
+        const std::size_t colon = line.find(':');
+        std::size_t answer = colon + 1;
+        for (int refusal = 0; refusal < 2; ++refusal) answer = line.find(' ', answer + 1);
+        answers_first.push_back(line.substr(0, colon + 1) + line.substr(answer));
+    }
+    std::vector<std::string> swapped = refusals_first;
+    std::swap(swapped[0], swapped[1]);
+    const std::vector<std::pair<std::string, const std::vector<std::string>*>> modes = {
+        {"", &refusals_first}, {"#define global first_calls_answer\n", &answers_first}, {"#define global first_calls_swap\n", &swapped}};
+    for (const auto& [mode, expected] : modes) {
+        const std::vector<run_result> results = run_everywhere(mode + script("first_calls.hsp"), script_folder);
+        for (std::size_t i = 0; i < std::size(setups); ++i) {
+            EXPECT_RAN_CLEANLY(results[i], setups[i]);
+            EXPECT_EQ(lines_of(output_in_utf8(setups[i], results[i])), *expected) << setups[i].name << " " << mode;
+        }
+    }
+}
+
 TEST(Host, TakesNoNameFromTheScript) {
     std::string expected = "answers ";
     for (int d = 1; d <= 6; ++d) expected += std::string(2, char('0' + almanac::expected_code(2000, 1, d)));
@@ -275,7 +331,7 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
             "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break", "strf", "double",
-            "instr"};
+            "instr", "continue"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
                                                   "kanshi", "senjitsu", "zassetsu", "senjitsucode", "zassetsucode",

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <iostream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -399,6 +400,61 @@ private:
     }
 };
 
+// What each section of tolvik.as adds to a compiled script, in both forms,
+// as the Linux compiler counts it ("#Code size (N) String data size (M)"),
+// held to tests/ax_sizes.txt: a module that stands below one it calls, or
+// a table that grows, changes a figure there (a change that means it
+// updates the file, saying why in its commit).
+class TheCompiledSizesStayAtTheirFigures : public testing::Test {
+public:
+    void TestBody() override {
+        const char* built = std::getenv("HSP3_HOST");
+        ASSERT_NE(built, nullptr) << "HSP3_HOST, the host's build";
+        const std::vector<std::pair<std::string, std::string>> sections = {
+            {"rokuyo", "\tmes rokuyo(2000, 1, 1)\n"},
+            {"calendar", "\tdim v, 4\n\tgetkyureki v, 2026, 12, 25\n\tmes kyureki(2026, 12, 25) + sekki(2026, 12, 22) + rokuyocode(2000, 1, 1)\n"},
+            {"days", "\tdim v, 3\n\tgetwareki v, 2026, 12, 25\n\tgetshinreki v, 2026, 11, 1, 0\n"
+                     "\tmes shukujitsu(2026, 1, 1) + wareki(2026, 12, 25) + youbi(2026, 12, 25)\n"},
+            {"notes", "\tmes kanshi(2024, 1, 1) + senjitsu(2024, 1, 1) + zassetsu(2026, 2, 3)\n"},
+            {"planner", "\tdim p, 3\n\tgethizuke p, tsuusan(2026, 1, 1) + 30\n\tgeteigyoubi p, 2026, 12, 28, 20\n"
+                        "\teigyoubi_settei 1, 1, 1229, 103\n\teigyoubi_yasumi 2026, 8, 13\n\teigyoubi_shukkin 2026, 5, 4\n"
+                        "\tmes \"\" + nissu(2024, 2) + senjitsucode(2024, 1, 1) + zassetsucode(2026, 2, 3) + eigyoubi(2026, 9, 21) + "
+                        "renkyuu(2019, 5, 1) + eigyoubisuu(2026, 12, 1, 2027, 1, 31)\n"},
+            {"sky", "\tmes sekkijikoku(2026, 12, 22) + sakubou(1968, 1, 30) + sakuboujikoku(1968, 1, 30) + getsurei(1968, 1, 30)\n"},
+        };
+        std::string every = "\ts = \"\"\n\tgetroku s, 2000, 1, 1\n";
+        for (const auto& [name, body] : sections) every += body;
+        std::vector<std::pair<std::string, std::string>> scripts = sections;
+        scripts.emplace_back("every", every);
+        std::vector<std::string> figures;
+        for (const char* form : {"plug-in", "script"}) {
+            for (const auto& [name, body] : scripts) {
+                char pattern[] = "/tmp/hsp_test_sizes.XXXXXX";
+                const fs::path dir = mkdtemp(pattern);
+                fs::copy(fs::path(built) / "linux" / "common", dir / "common", fs::copy_options::recursive);
+                fs::copy(include_path(setups[0]), dir / "tolvik.as");
+                fs::copy(include_path(setups[0], "tolvikdata.as"), dir / "tolvikdata.as");
+                write_file(dir / "test.hsp", std::string(form[0] == 's' ? "#define global tolvik_script\n" : "") + "#include \"tolvik.as\"\n" + body);
+                const std::string command = "cd '" + dir.string() + "' && '" + (fs::path(built) / "linux" / "hspcmp").string() +
+                                            "' -i test.hsp -otest.ax >said 2>&1 </dev/null";
+                EXPECT_EQ(std::system(command.c_str()), 0) << name << ", " << form << ": " << read_file(dir / "said");
+                std::smatch m;
+                const std::string said = read_file(dir / "said");
+                static const std::regex sizes("#Code size \\(([0-9]+)\\) String data size \\(([0-9]+)\\)");
+                figures.push_back(std::string(form) + " " + name + " " +
+                                  (std::regex_search(said, m, sizes) ? m[1].str() + " " + m[2].str() : "? ?"));
+                fs::remove_all(dir);
+            }
+        }
+        std::vector<std::string> kept;
+        for (const std::string& line : lines_of(read_file(source_dir / "tests" / "ax_sizes.txt")))
+            if (!line.empty() && line[0] != '#') kept.push_back(line);
+        std::string now;
+        for (const std::string& line : figures) now += line + "\n";
+        EXPECT_EQ(figures, kept) << "tests/ax_sizes.txt would now say (code bytes, then string bytes):\n" << now;
+    }
+};
+
 }  // namespace
 
 void register_build_cases() {
@@ -410,6 +466,7 @@ void register_build_cases() {
     }
     if (script_group == "windows" || script_group == "linux")
         register_case<ThePlugInFormCompilesAsIfTheScriptFormWereNotThere>("ThePlugInFormCompilesAsIfTheScriptFormWereNotThere");
+    if (script_group == "linux") register_case<TheCompiledSizesStayAtTheirFigures>("TheCompiledSizesStayAtTheirFigures");
     if (script_group == "dish") {
         register_case<TheDishSampleDrawsTheMonth>("TheDishSampleDrawsTheMonth");
         register_case<InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix>("InHSP3DishBothSwitchesAnswerAndTheWrongOrderNamesTheFix");

@@ -14,10 +14,10 @@
 ;	tolvik_month_of(年, 月): その月の 4 文字 (年は範囲内、月は 1～12)。表は int の
 ;	配列で、1 か月が 1 要素 (A が下位のバイト。HSP の int はどのランタイムでも
 ;	リトルエンディアン)。年の 48 文字は要素 年 * 12 + 1 から。
-#define ctype tolvik_month_of(%1, %2) tolvik_rows((%1) * 12 + (%2))
+#define ctype tolvik_month_of(%1, %2) tolvik_rokuyo_rows((%1) * 12 + (%2))
 ;	tolvik_code_at(月の 4 文字, 日): 6 で割った余りが、その月の日 (1～31) の六曜の
 ;	番号になる数 (49～84)。tolvik.as の名前の表は、その割り算を省いてこの数で引く。
 #define ctype tolvik_code_at(%1, %2) ((((%1) >> (((((%1) >> 24) <= (%2) + 58) + ((%2) > 30)) * 8)) & 255) + (%2))
 ;	tolvik_code_at の値の上限。
 #const tolvik_code_limit 85
-#define tolvik_months(%1, %2) poke tolvik_rows, (%1) * 48 + 4, %2
+#define tolvik_months(%1, %2) poke tolvik_rokuyo_rows, (%1) * 48 + 4, %2
