@@ -909,32 +909,27 @@
 			;	隣の年へは年を数えながら (遠くの年までの数はいらない)、遠くの年へは 1873 年から数えて何番目かで。
 			if (tolvik_n >= -366) & (tolvik_n <= 366) {
 				tolvik_day_at = tolvik_near_nth(tolvik_year_index, tolvik_wanted)
+				if tolvik_day_at < 0 : return -1
 			} else {
-				tolvik_day_at = tolvik_far_nth(tolvik_year_index, tolvik_wanted)
+				;	答えの年 (tolvik_upto(年) < その数 <= tolvik_upto(年 + 1) の年) を、1 年あたりの営業日の数から
+				;	見当をつけて、1 年ずつ寄せて探す。
+				tolvik_upto_ready tolvik_year_count
+				tolvik_wanted += tolvik_upto(tolvik_year_index)
+				if (tolvik_wanted < 1) | (tolvik_wanted > tolvik_upto(tolvik_year_count)) : return -1
+				tolvik_year_index = (tolvik_wanted - 1) * tolvik_year_count / tolvik_upto(tolvik_year_count)
+				repeat
+					if tolvik_upto(tolvik_year_index) >= tolvik_wanted { tolvik_year_index-- : continue }
+					if tolvik_upto(tolvik_year_index + 1) < tolvik_wanted { tolvik_year_index++ : continue }
+					break
+				loop
+				tolvik_year_ready tolvik_year_index
+				tolvik_day_at = tolvik_nth(tolvik_year_index * 367 + tolvik_wanted - tolvik_upto(tolvik_year_index))
 			}
-			if tolvik_day_at < 0 : return -1
 		}
 	}
 	tolvik_int_array tolvik_date, 3
 	tolvik_date(0) = tolvik_index_year(tolvik_day_at), tolvik_index_month(tolvik_day_at), tolvik_day_at \ 32
 	return 0
-
-;	tolvik_far_nth(年の番号, k): tolvik_near_nth と同じ添字を、1873 年から数えた番号で。答えの年
-;	(tolvik_upto(年) < その数 <= tolvik_upto(年 + 1) の年) を、1 年あたりの営業日の数から見当をつけて、
-;	1 年ずつ寄せて探す。
-#defcfunc local tolvik_far_nth int tolvik_far_from, int tolvik_far_k
-	tolvik_wanted = tolvik_far_k : tolvik_year_index = tolvik_far_from
-	tolvik_upto_ready tolvik_year_count
-	tolvik_wanted += tolvik_upto(tolvik_year_index)
-	if (tolvik_wanted < 1) | (tolvik_wanted > tolvik_upto(tolvik_year_count)) : return -1
-	tolvik_year_index = (tolvik_wanted - 1) * tolvik_year_count / tolvik_upto(tolvik_year_count)
-	repeat
-		if tolvik_upto(tolvik_year_index) >= tolvik_wanted { tolvik_year_index-- : continue }
-		if tolvik_upto(tolvik_year_index + 1) < tolvik_wanted { tolvik_year_index++ : continue }
-		break
-	loop
-	tolvik_year_ready tolvik_year_index
-	return tolvik_nth(tolvik_year_index * 367 + tolvik_wanted - tolvik_upto(tolvik_year_index))
 
 ;	eigyoubisuu(年 1, 月 1, 日 1, 年 2, 月 2, 日 2): 1 つ目の日から 2 つ目の日までの営業日の数
 ;	(両方の日も数える。表計算の NETWORKDAYS と同じ)。2 つ目の日が前なら、2 つ目から 1 つ目までの

@@ -98,9 +98,10 @@
 ;	tolvik_shin_read 旧暦の年: tolvik_shin_table のその年の 9 バイトを読む: tolvik_shin_day 表にある
 ;	最初の月の 1 日 (1872年12月1日から)、tolvik_shin_leap 閏月の数 (なければ 0)、tolvik_shin_first
 ;	その月の順、tolvik_shin_longs 30 日の月のビット。getshinreki と senjitsu が読む。
-;	tolvik_shin_digit(位置): その年の 位置 バイト目の数字。
+;	tolvik_shin_digit(位置): その年の 位置 バイト目の数字。tolvik_shin_months: 閏月の数と最初の月の順。
 #define ctype tolvik_shin_digit(%1) (peek(tolvik_shin_table, tolvik_shin_at + (%1)) - 48)
-#define tolvik_shin_read(%1) tolvik_shin_at = ((%1) - tolvik_shin_first_year) * 9 : tolvik_base32 tolvik_shin_day, tolvik_shin_table, tolvik_shin_at, 4 : tolvik_shin_leap = tolvik_shin_digit(4) : tolvik_shin_first = tolvik_shin_digit(5) : tolvik_base32 tolvik_shin_longs, tolvik_shin_table, tolvik_shin_at + 6, 3
+#define tolvik_shin_months tolvik_shin_leap = tolvik_shin_digit(4) : tolvik_shin_first = tolvik_shin_digit(5)
+#define tolvik_shin_read(%1) tolvik_shin_at = ((%1) - tolvik_shin_first_year) * 9 : tolvik_base32 tolvik_shin_day, tolvik_shin_table, tolvik_shin_at, 4 : tolvik_shin_months : tolvik_base32 tolvik_shin_longs, tolvik_shin_table, tolvik_shin_at + 6, 3
 ;	tolvik_mjd(年, 月, 日): その日の通算日 (修正ユリウス日。1858年11月17日が 0)。
 #define ctype tolvik_mjd(%1, %2, %3) (tolvik_day_number(%1, %2, %3) + 40587)
 ;	tolvik_civil 日: 紀元 0 年 3 月 1 日から数えた 日 (0 以上) の新暦の日付を tolvik_civil_year、
