@@ -100,18 +100,23 @@ inline run_result run(const setup& how, const std::string& script, const std::ve
     // has run, fails to remove its temporary folder. A failed run that says
     // one of them is made again, at most twice, and the test's output says so;
     // any other failure stands.
-    static const char* const platform_faults[] = {"ShellExecuteEx", "xvfb-run: error: problem while cleaning up temporary directory"};
+    // Wine says the first in its own words on stdout or stderr, by the
+    // locale: "ShellExecuteEx", or that the application could not be
+    // started (in code page 932 or in English).
+    static const std::string platform_faults[] = {
+        "ShellExecuteEx", convert("アプリケーションを開始できません", "UTF-8", "CP932"), "Application could not be started",
+        "xvfb-run: error: problem while cleaning up temporary directory"};
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int rc = std::system(command.c_str());
         result.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
         result.out = read_file(dir / "out");
         result.err = read_file(dir / "err");
         if (result.status == 0) break;
-        const char* fault = nullptr;
-        for (const char* f : platform_faults)
-            if (result.err.find(f) != std::string::npos) fault = f;
+        const std::string* fault = nullptr;
+        for (const std::string& f : platform_faults)
+            if (result.err.find(f) != std::string::npos || result.out.find(f) != std::string::npos) fault = &f;
         if (fault == nullptr) break;
-        std::cout << how.name << ": the platform failed (\"" << fault << "\"); running the script again\n";
+        std::cout << how.name << ": the platform failed (\"" << convert(*fault, "CP932", "UTF-8") << "\"); running the script again\n";
     }
     fs::remove_all(dir);
     return result;
