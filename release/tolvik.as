@@ -392,7 +392,8 @@
 #var tolvik_decoded@tolvik_gethizuke, tolvik_last_answered@tolvik_eigyoubi, tolvik_decoded@tolvik_eigyoubi
 #var tolvik_business_so_far@tolvik_eigyoubi, tolvik_nth@tolvik_eigyoubi, tolvik_nth_day@tolvik_eigyoubi, tolvik_total@tolvik_eigyoubi
 #var tolvik_upto@tolvik_eigyoubi, tolvik_day_marks@tolvik_eigyoubi, tolvik_marked@tolvik_eigyoubi, tolvik_mark_list@tolvik_eigyoubi
-#var tolvik_holiday_count@tolvik_eigyoubi, tolvik_holiday_places@tolvik_eigyoubi, tolvik_upto_known@tolvik_eigyoubi, tolvik_mark_count@tolvik_eigyoubi, tolvik_open_weekdays@tolvik_eigyoubi
+#var tolvik_feb@tolvik_eigyoubi, tolvik_span_lo@tolvik_eigyoubi, tolvik_span_hi@tolvik_eigyoubi, tolvik_first_weekday@tolvik_eigyoubi
+#var tolvik_holiday_on@tolvik_eigyoubi, tolvik_holiday_count@tolvik_eigyoubi, tolvik_holiday_places@tolvik_eigyoubi, tolvik_upto_known@tolvik_eigyoubi, tolvik_mark_count@tolvik_eigyoubi, tolvik_open_weekdays@tolvik_eigyoubi
 #var tolvik_last_answered@tolvik_shukujitsu, tolvik_hol_years@tolvik_shukujitsu, tolvik_last_answered@tolvik_youbi
 #var tolvik_decoded@tolvik_youbi, tolvik_last_answered@tolvik_wareki, tolvik_decoded@tolvik_wareki, tolvik_era_year_texts@tolvik_wareki
 #var tolvik_era_text@tolvik_wareki, tolvik_gan_text@tolvik_wareki, tolvik_nen_text@tolvik_wareki, tolvik_last_answered@tolvik_getwareki
@@ -860,6 +861,15 @@
 #define tolvik_year_ready(%1) if tolvik_decoded(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
 ;	tolvik_upto_ready 年の番号: tolvik_upto をその年まで求めておく。
 #define tolvik_upto_ready(%1) if tolvik_upto_known < (%1) { tolvik_count_upto %1 }
+;	tolvik_in_span(年の日): その日が毎年の休み (tolvik_year_begun の年の tolvik_span_lo～tolvik_span_hi) の中なら 1。
+;	tolvik_year_begun 年: その年を数える前に: 1 月 1 日の曜日 tolvik_first_weekday、2 月の日数 tolvik_feb、
+;	毎年の休みの年の日 tolvik_span_lo～tolvik_span_hi (年をまたぐなら tolvik_span_lo > tolvik_span_hi)、
+;	休日 (tolvik_holidays_of)。年ごとに数える道で呼び出しの手間を増やさないように、命令でなくマクロ。
+#define tolvik_span_days_of(%1) tolvik_span_lo = tolvik_key_day(%1, tolvik_span_from, 0) : tolvik_span_hi = tolvik_key_day(%1, tolvik_span_to, 1)
+#define tolvik_year_begun(%1) tolvik_first_weekday = tolvik_weekday(%1, 1, 1) : tolvik_feb = 28 + tolvik_leap_year(%1) : tolvik_span_lo = 1 : tolvik_span_hi = 0 : if tolvik_span_from { tolvik_span_days_of %1 } : tolvik_holidays_of %1
+;	tolvik_holidays_marked: tolvik_year_begun の年の休日の位置 (月 * 32 + 日 - 32) に、tolvik_holiday_on の 1 を。
+#define tolvik_holidays_marked dim tolvik_holiday_on, 12 * 32 : repeat tolvik_holiday_count : tolvik_holiday_on(tolvik_holiday_places(cnt)) = 1 : loop
+#define ctype tolvik_in_span(%1) ((tolvik_span_from ! 0) & (((tolvik_span_from <= tolvik_span_to) & ((%1) >= tolvik_span_lo) & ((%1) <= tolvik_span_hi)) | ((tolvik_span_from > tolvik_span_to) & (((%1) >= tolvik_span_lo) | ((%1) <= tolvik_span_hi)))))
 
 ;	eigyoubi(年, 月, 日): 営業日なら 1、休みの日なら 0 (決まりは eigyoubi_settei。決める前は
 ;	土曜・日曜と休日が休み)。1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も
@@ -972,9 +982,6 @@
 	tolvik_holidays = tolvik_hol_flag
 	tolvik_span_from = tolvik_span_start : tolvik_span_to = tolvik_span_end
 	tolvik_forget
-	dim tolvik_day_marks, tolvik_days_size
-	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
-	tolvik_mark_count = 0
 	return 0
 
 ;	eigyoubi_yasumi 年, 月, 日: その日を休業日にする (決まりで営業日の日も休み)。eigyoubi_shukkin
@@ -990,8 +997,7 @@
 
 ;	tolvik_span_end_wrong(月 * 100 + 日): 毎年の休みの始めか終わりにならない (うるう年にもない日付) なら 1。
 #defcfunc local tolvik_span_end_wrong int tolvik_span_key
-	if (tolvik_span_key < 101) | (tolvik_span_key > 1231) : return 1
-	if (tolvik_span_key \ 100 < 1) | (tolvik_span_key / 100 > 12) : return 1
+	if (tolvik_span_key < 101) | (tolvik_span_key > 1231) | (tolvik_span_key \ 100 = 0) : return 1
 	return tolvik_span_key \ 100 > 30 + (tolvik_span_key / 100 + tolvik_span_key / 800) \ 2 - (tolvik_span_key / 100 = 2)
 
 ;	tolvik_mark_date 年, 月, 日, ビット: その日の tolvik_day_marks にビットを立て、その年を数え直す。
@@ -1068,31 +1074,27 @@
 ;	日は 1 月 1 日を 0 とした年の日 (tolvik_day_in_year) で数える。
 #deffunc local tolvik_count_total int tolvik_counted_year
 	tolvik_total_year = tolvik_counted_year + tolvik_days_first_year
-	tolvik_first_weekday = tolvik_weekday(tolvik_total_year, 1, 1)
-	tolvik_feb = 28 + tolvik_leap_year(tolvik_total_year)
+	tolvik_year_begun tolvik_total_year
 	tolvik_open_count = tolvik_open_days(0, 336 + tolvik_feb)
-	tolvik_span_lo = 1 : tolvik_span_hi = 0		; 毎年の休みの年の日 (年をまたぐなら tolvik_span_lo > tolvik_span_hi)
 	if tolvik_span_from {
-		tolvik_span_lo = tolvik_key_day(tolvik_total_year, tolvik_span_from, 0)
-		tolvik_span_hi = tolvik_key_day(tolvik_total_year, tolvik_span_to, 1)
 		if tolvik_span_from <= tolvik_span_to {
 			tolvik_open_count -= tolvik_open_days(tolvik_span_lo, tolvik_span_hi)
 		} else {
 			tolvik_open_count -= tolvik_open_days(tolvik_span_lo, 336 + tolvik_feb) + tolvik_open_days(0, tolvik_span_hi)
 		}
 	}
-	tolvik_holidays_of tolvik_total_year
 	repeat tolvik_holiday_count
 		tolvik_holiday_at = tolvik_holiday_places(cnt)
 		if tolvik_day_rests(tolvik_day_in_year(tolvik_holiday_at / 32 + 1, tolvik_holiday_at \ 32, tolvik_feb)) = 0 : tolvik_open_count--
 	loop
 	if tolvik_marked(tolvik_counted_year) {
+		tolvik_holidays_marked
 		repeat tolvik_mark_count
 			tolvik_listed_at = tolvik_mark_list(cnt)
 			if tolvik_year_of(tolvik_listed_at) = tolvik_counted_year {
 				tolvik_marked_month = tolvik_index_month(tolvik_listed_at) : tolvik_marked_day = tolvik_listed_at \ 32
 				tolvik_mark_rests = tolvik_day_rests(tolvik_day_in_year(tolvik_marked_month, tolvik_marked_day, tolvik_feb))
-				if tolvik_holidays & (tolvik_mark_rests = 0) : tolvik_mark_rests = shukujitsu(tolvik_total_year, tolvik_marked_month, tolvik_marked_day) ! ""
+				if tolvik_mark_rests = 0 : tolvik_mark_rests = tolvik_holiday_on(tolvik_marked_month * 32 + tolvik_marked_day - 32)
 				tolvik_open_count += ((tolvik_day_marks(tolvik_listed_at) & 2) ! 0) - (tolvik_mark_rests = 0)
 			}
 		loop
@@ -1105,8 +1107,7 @@
 #defcfunc local tolvik_day_rests int tolvik_year_day
 	if (tolvik_rest_days >> ((tolvik_first_weekday + tolvik_year_day) \ 7)) & 1 : return 1
 	if tolvik_span_from = 0 : return 0
-	if tolvik_span_from <= tolvik_span_to : return (tolvik_year_day >= tolvik_span_lo) & (tolvik_year_day <= tolvik_span_hi)
-	return (tolvik_year_day >= tolvik_span_lo) | (tolvik_year_day <= tolvik_span_hi)
+	return tolvik_in_span(tolvik_year_day)
 
 ;	tolvik_open_days(年の日 a, 年の日 b): 年 tolvik_total_year の a～b の日のうち、休まない曜日の日の数 (b < a なら 0)。
 #defcfunc local tolvik_open_days int tolvik_from_day, int tolvik_to_day
@@ -1118,19 +1119,7 @@
 	loop
 	return tolvik_open_in_span
 
-;	tolvik_key_day(年, 月 * 100 + 日, 終わりか): その年の、その日付の年の日。うるう年でない年の 2月29日は、
-;	始めなら 3月1日、終わりなら 2月28日。
-#defcfunc local tolvik_key_day int tolvik_key_year, int tolvik_span_key, int tolvik_is_end
-	tolvik_key_day_of_month = tolvik_span_key \ 100
-	if tolvik_is_end & (tolvik_span_key = 229) & (tolvik_feb = 28) : tolvik_key_day_of_month--
-	return tolvik_day_in_year(tolvik_span_key / 100, tolvik_key_day_of_month, tolvik_feb)
-
-;	最初の呼び出しで一度: 配列と、決める前の決まり。
 #deffunc local tolvik_setup
-	dim tolvik_day_marks, tolvik_days_size
-	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
-	dim tolvik_mark_list, 64
-	tolvik_mark_count = 0
 	dim tolvik_nth, (tolvik_days_last_year - tolvik_days_first_year + 1) * 367
 	dim tolvik_nth_day, (tolvik_days_last_year - tolvik_days_first_year + 1) * 367
 	tolvik_rest_days = 65 : tolvik_holidays = 1 : tolvik_span_from = 0 : tolvik_span_to = 0
@@ -1145,6 +1134,10 @@
 	dim tolvik_total, tolvik_days_last_year - tolvik_days_first_year + 1
 	dim tolvik_upto, tolvik_days_last_year - tolvik_days_first_year + 2
 	tolvik_upto_known = 0
+	dim tolvik_day_marks, tolvik_days_size
+	dim tolvik_marked, tolvik_days_last_year - tolvik_days_first_year + 1
+	dim tolvik_mark_list, 64
+	tolvik_mark_count = 0
 	tolvik_open_weekdays = 0
 	repeat 7 : tolvik_open_weekdays += (((tolvik_rest_days >> cnt) & 1) = 0) : loop
 	return
@@ -1153,12 +1146,10 @@
 ;	休業日の日で、出勤日はどれより先に営業日。休日は、その年の休日の表をたどって先に印をつけておく。
 #deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
 	tolvik_decoded_year = tolvik_this_year - tolvik_days_first_year
-	;	その年の休日 (月 * 32 + 日 - 32 の位置に 1)。日ごとに shukujitsu を呼ばずに、その表をたどって。
-	dim tolvik_holiday_on, 12 * 32
-	tolvik_holidays_of tolvik_this_year
-	repeat tolvik_holiday_count : tolvik_holiday_on(tolvik_holiday_places(cnt)) = 1 : loop
+	tolvik_year_begun tolvik_this_year
+	tolvik_holidays_marked
 	tolvik_business_count = 0
-	tolvik_weekday_now = tolvik_weekday(tolvik_this_year, 1, 1) : tolvik_year_day_now = 0
+	tolvik_weekday_now = tolvik_first_weekday : tolvik_year_day_now = 0
 	repeat 12, 1
 		tolvik_decoded_month = cnt
 		tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_decoded_month)
@@ -1168,14 +1159,7 @@
 				tolvik_decoded(tolvik_month_base + cnt) = -1
 			} else {
 				tolvik_rests = (tolvik_rest_days >> tolvik_weekday_now) & 1
-				tolvik_date_key = tolvik_decoded_month * 100 + cnt
-				if tolvik_span_from {
-					if tolvik_span_from <= tolvik_span_to {
-						tolvik_rests |= (tolvik_date_key >= tolvik_span_from) & (tolvik_date_key <= tolvik_span_to)
-					} else {
-						tolvik_rests |= (tolvik_date_key >= tolvik_span_from) | (tolvik_date_key <= tolvik_span_to)
-					}
-				}
+				if tolvik_span_from : tolvik_rests |= tolvik_in_span(tolvik_year_day_now)
 				if tolvik_holidays & (tolvik_rests = 0) : tolvik_rests = tolvik_holiday_on(tolvik_decoded_month * 32 + cnt - 32)
 				if tolvik_day_marks(tolvik_month_base + cnt) : tolvik_rests = (tolvik_day_marks(tolvik_month_base + cnt) & 2) = 0
 				if tolvik_rests = 0 : tolvik_business_count++ : tolvik_nth(tolvik_decoded_year * 367 + tolvik_business_count) = tolvik_month_base + cnt : tolvik_nth_day(tolvik_decoded_year * 367 + tolvik_business_count) = tolvik_year_day_now
@@ -1198,6 +1182,15 @@
 	if tolvik_last_answered@tolvik_shukujitsu = 0 : tolvik_ignored = shukujitsu(tolvik_hol_first_year, 1, 1)
 	tolvik_hol_walk tolvik_hol_years@tolvik_shukujitsu(tolvik_listed_year - tolvik_hol_first_year), tolvik_holiday_listed
 	return
+
+;	tolvik_key_day(年, 月 * 100 + 日, 終わりか): その年の、その日付の年の日。うるう年でない年の 2月29日は、
+;	始めなら 3月1日、終わりなら 2月28日。
+#defcfunc local tolvik_key_day int tolvik_key_year, int tolvik_span_key, int tolvik_is_end
+	tolvik_key_day_of_month = tolvik_span_key \ 100
+	if tolvik_is_end & (tolvik_span_key = 229) & (tolvik_feb = 28) : tolvik_key_day_of_month--
+	return tolvik_day_in_year(tolvik_span_key / 100, tolvik_key_day_of_month, tolvik_feb)
+
+;	最初の呼び出しで一度: 配列と、決める前の決まり。
 #global
 
 ;	---- 日の関数: 曜日、元号、休日、旧暦から新暦 (どちらの形でも、tolvikdata.as から) ----
