@@ -1,7 +1,7 @@
-"""The computed almanac of the wide module (src/lunarmonths_wide.h), the
-solar terms (src/solarterms.h), the Sun's other longitudes
-(src/sun_events.h) and the moments of the terms and the Moon's phases
-(src/sky_moments.h): the generator reproduces all four, the almanac agrees
+"""The computed almanac of the wide module (generated/lunarmonths_wide.h), the
+solar terms (generated/solarterms.h), the Sun's other longitudes
+(generated/sun_events.h) and the moments of the terms and the Moon's phases
+(generated/sky_moments.h): the generator reproduces all four, the almanac agrees
 with the standard module's, the terms are the 24 of each year, the other
 longitudes fall in their months; every minute of the moments is the
 ephemeris's moment, found here apart from the generator, rounded by the
@@ -19,11 +19,11 @@ import tempfile
 import unittest
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-WIDE = os.path.join(ROOT, "src", "lunarmonths_wide.h")
-STANDARD = os.path.join(ROOT, "src", "lunarmonths.h")
-TERMS = os.path.join(ROOT, "src", "solarterms.h")
-EVENTS = os.path.join(ROOT, "src", "sun_events.h")
-MOMENTS = os.path.join(ROOT, "src", "sky_moments.h")
+WIDE = os.path.join(ROOT, "generated", "lunarmonths_wide.h")
+STANDARD = os.path.join(ROOT, "facts", "lunarmonths.h")
+TERMS = os.path.join(ROOT, "generated", "solarterms.h")
+EVENTS = os.path.join(ROOT, "generated", "sun_events.h")
+MOMENTS = os.path.join(ROOT, "generated", "sky_moments.h")
 
 
 def year_lines(path):
@@ -103,7 +103,7 @@ class ComputedAlmanac(unittest.TestCase):
 
 
 def moment_lines(name):
-    """{year: [fields]} of one array of src/sky_moments.h."""
+    """{year: [fields]} of one array of generated/sky_moments.h."""
     with open(MOMENTS, encoding="utf-8") as f:
         text = f.read()
     body = text[text.index(f"std::string_view {name}[] = {{"):]

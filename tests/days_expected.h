@@ -1,5 +1,5 @@
 // Expected days off, eras and weekdays, worked out apart from the product's
-// law data (src/holiday_law.h, tools/holidays.h): the holiday law as its
+// law data (facts/holiday_law.h, tools/holidays.h): the holiday law as its
 // text reads, rule by rule, in code of its own; the equinox days from the
 // term list (almanac.h), as the law takes them from the almanac.
 #pragma once

@@ -1,4 +1,4 @@
-// The day functions' data in release/tolvikdata.as, read by this test's own
+// The day functions' data in generated/tolvikdata.as, read by this test's own
 // reading of the layouts the file describes, against the tests' own
 // derivation (days_expected.h, almanac.h): every day off 1948 to 2100 with
 // its name, and the days users' reports name; the eras' boundaries and

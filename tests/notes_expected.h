@@ -2,7 +2,7 @@
 // from the product's: the day's 干支 by the day count, its selected days
 // (選日) and its seasonal days (雑節) by the almanac's rules, from the term
 // list and the old-calendar date (almanac.h) and the Sun's other
-// longitudes (src/sun_events.h), each rule in code of its own.
+// longitudes (generated/sun_events.h), each rule in code of its own.
 #pragma once
 
 #include <string>

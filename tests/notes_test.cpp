@@ -1,6 +1,6 @@
-// The day notes' tables in release/tolvikdata.as, read by this test's own
+// The day notes' tables in generated/tolvikdata.as, read by this test's own
 // reading of their layout, against the term list and the Sun's other
-// longitudes (src/solarterms.h, src/sun_events.h); and the tests' own rules
+// longitudes (generated/solarterms.h, generated/sun_events.h); and the tests' own rules
 // (notes_expected.h), which the real-host tests hold tolvik.as to at every
 // day, on the days the almanacs name.
 // Usage: notes_test PATH-OF-TOLVIKDATA.AS

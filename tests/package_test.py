@@ -97,7 +97,7 @@ class Archive(unittest.TestCase):
     def test_include_files_are_the_kept_ones_and_the_built_ones(self):
         # On Linux as kept (UTF-8, LF); for Windows as the build wrote them into dist.
         for name in ("tolvik.as", "tolvikdata.as"):
-            with open(os.path.join(ROOT, "release", name), "rb") as f:
+            with open(os.path.join(ROOT, package.release_source("linux", name)), "rb") as f:
                 self.assertEqual(self.read(f"linux/{name}"), f.read(), name)
             with open(os.path.join(DIST, name), "rb") as f:
                 self.assertEqual(self.read(name), f.read(), name)

@@ -1,9 +1,9 @@
 // The facts readme.txt states in its prose, held against the source they
 // come from: the holiday law's first day and its rules' periods
-// (src/holiday_law.h), each holiday's date and first year, the days off of
-// one year, the eras' first days (src/eras.h), and the rules of the
-// selected days (src/note_rules.h), and the moments of the sky within two
-// minutes of midnight (src/sky_moments.h). A date or a rule mistyped in the
+// (facts/holiday_law.h), each holiday's date and first year, the days off of
+// one year, the eras' first days (facts/eras.h), and the rules of the
+// selected days (facts/note_rules.h), and the moments of the sky within two
+// minutes of midnight (generated/sky_moments.h). A date or a rule mistyped in the
 // manual ("振替休日: 1973年4月1日から") fails here.
 //
 // Usage: readme_facts_test release/readme.txt

@@ -1,4 +1,4 @@
-// The data of tolvik.as, release/tolvikdata.as, read back by this test's own
+// The data of tolvik.as, generated/tolvikdata.as, read back by this test's own
 // reading of the layouts the file describes: the script form's table answers as the wide module does at every
 // position of every month (the fillers of days 29 to 31 too); the calendar
 // table gives the tests' own lunisolar date (almanac.h) and the term list's

@@ -1,5 +1,5 @@
 // The hours of the sky of every day 1873 to 2100, as the tests read
-// src/sky_moments.h apart from tolvik.as's tables: the time of the day's
+// generated/sky_moments.h apart from tolvik.as's tables: the time of the day's
 // solar term, the day's phase of the Moon and its time, and the Moon's age
 // at noon JST, from the last new moon at or before it, in tenths of a day
 // rounded to the nearest.

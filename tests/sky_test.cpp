@@ -1,5 +1,5 @@
-// The sky's tables in release/tolvikdata.as, read by this test's own
-// reading of their layout, against src/sky_moments.h (which almanac_test
+// The sky's tables in generated/tolvikdata.as, read by this test's own
+// reading of their layout, against generated/sky_moments.h (which almanac_test
 // holds to the ephemeris): every term's minute, every phase's day, kind and
 // minute; and the tests' own moments (sky_expected.h) on the days
 // published tables name.

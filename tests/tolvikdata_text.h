@@ -1,4 +1,4 @@
-// Reading release/tolvikdata.as as text, for the native tests of its
+// Reading generated/tolvikdata.as as text, for the native tests of its
 // tables: its constants, its macros' texts, the bytes its parts poke, and
 // its names in their hex form. Each test reads a table's layout itself,
 // from the layout's description; these only find the pieces.

@@ -2,7 +2,7 @@
 // tolvik-host: its 干支, its selected days (選日) and its seasonal days
 // (雑節), from the term list and the old-calendar date (oldcalendar.h) and
 // the Sun's other longitudes (sun_events.h), by the almanac's rules: the
-// selected days' as src/note_rules.h keeps them.
+// selected days' as facts/note_rules.h keeps them.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
 // The days off of each year 1948 to 2100 as the holiday law gives them
-// (src/holiday_law.h), the equinox days from the term list (solarterms.h):
+// (facts/holiday_law.h), the equinox days from the term list (solarterms.h):
 // for the tools (the script form's data, tolvik-host).
 #pragma once
 

@@ -5,12 +5,12 @@ the 24 solar terms of those years, and the days of the Sun's other
 longitudes the almanac's seasonal days (雑節) take, with the half day of
 each equinox, from an ephemeris (Debian's python3-ephem), and writes them in
 the almanac form tolvik is built from: the months to
-src/lunarmonths_wide.h, the terms to src/solarterms.h, the other
-longitudes to src/sun_events.h, the terms' and the Moon's principal
-phases' minutes to src/sky_moments.h.
+generated/lunarmonths_wide.h, the terms to generated/solarterms.h, the other
+longitudes to generated/sun_events.h, the terms' and the Moon's principal
+phases' minutes to generated/sky_moments.h.
 
 Usage: tools/lunarmonths.py [MONTHS-OUTPUT [TERMS-OUTPUT [EVENTS-OUTPUT [MOMENTS-OUTPUT]]]]
-       (default: src/lunarmonths_wide.h src/solarterms.h src/sun_events.h src/sky_moments.h)
+       (default: generated/lunarmonths_wide.h generated/solarterms.h generated/sun_events.h generated/sky_moments.h)
 
 The rules, as modern almanacs use them:
 - Days are counted in Japan Standard Time (UTC+9). A month starts on the JST
@@ -45,7 +45,7 @@ The rules, as modern almanacs use them:
 It prints every new moon and every solar term within two minutes of
 midnight JST: there the date depends on the ephemeris and, years ahead, on
 Delta T, and another almanac may give the other day. The terms' close calls
-are listed in src/solarterms.h too.
+are listed in generated/solarterms.h too.
 """
 import bisect
 import datetime
@@ -305,10 +305,10 @@ def number_months(starts, terms):
 
 
 def main():
-    output = sys.argv[1] if len(sys.argv) > 1 else "src/lunarmonths_wide.h"
-    terms_output = sys.argv[2] if len(sys.argv) > 2 else "src/solarterms.h"
-    events_output = sys.argv[3] if len(sys.argv) > 3 else "src/sun_events.h"
-    moments_output = sys.argv[4] if len(sys.argv) > 4 else "src/sky_moments.h"
+    output = sys.argv[1] if len(sys.argv) > 1 else "generated/lunarmonths_wide.h"
+    terms_output = sys.argv[2] if len(sys.argv) > 2 else "generated/solarterms.h"
+    events_output = sys.argv[3] if len(sys.argv) > 3 else "generated/sun_events.h"
+    moments_output = sys.argv[4] if len(sys.argv) > 4 else "generated/sky_moments.h"
     begin, end = ephem.Date(f"{FIRST_YEAR - 1}/6/1"), ephem.Date(f"{LAST_YEAR + 1}/6/1")
     moons = new_moons(begin, end)
     terms = principal_terms(begin - 40, end + 40)

@@ -10,8 +10,8 @@ usage line. The first prints the archive's path. The archive is reproducible: th
 inputs give the same bytes (fixed order and permissions; every file's time is
 midnight of the release date in src/version.h) with the same zlib, whose
 deflate makes the compressed bytes (another zlib, such as zlib-ng, makes
-others from the same files). The second writes only the texts kept in
-release/ (the help file, the readme, the samples), exactly as the archive
+others from the same files). The second writes only the texts (the script
+code, its table, the help file, the readme, the samples), exactly as the archive
 holds them, the Windows ones in OUTPUT-DIR and the Linux ones in
 OUTPUT-DIR/linux/, for the tests that read them in the host. The third
 writes one text as the Windows host reads it (the build writes tolvik.as so).
@@ -94,8 +94,11 @@ def for_the_host(text, version, date):
     return for_the_system(text, "windows", version, date)
 
 
-# The texts kept in release/ in UTF-8, as each system's user gets them: the
-# Windows ones at the archive's top, the Linux ones in linux/.
+# The texts kept in UTF-8, as each system's user gets them: the Windows ones
+# at the archive's top, the Linux ones in linux/. The script code is kept in
+# script/, the table its script form reads in generated/ (tolvik-scriptdata
+# writes it), the rest (the help file, the readme, the samples) in release/.
+KEPT_IN = {"tolvik.as": "script", "tolvikdata.as": "generated"}
 WINDOWS_TEXTS = ("tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp", "samples/dish-sample.hsp", "samples/hsp2-sample.as")
 LINUX_TEXTS = ("tolvik.as", "tolvikdata.as", "tolvik.hs", "readme.txt", "samples/hsp3-sample.hsp",
                "samples/dish-sample.hsp")
@@ -105,13 +108,13 @@ LINUX_CPUS = ("x86_64", "aarch64", "armhf")
 
 # The almanac of each range and where dist/ holds its modules, the one that
 # answers today first.
-RANGES = (("lunarmonths_wide.h", "wide"), ("lunarmonths.h", ""))
+RANGES = (("generated/lunarmonths_wide.h", "wide"), ("facts/lunarmonths.h", ""))
 
 
 def range_folder(almanac):
     """The archive's folder for the modules of one range, named for the years
     they answer ("1994-2020"), as the range stands in that almanac header."""
-    text = source(os.path.join("src", almanac)).decode("utf-8")
+    text = source(almanac).decode("utf-8")
     years = [re.search(rf"^#define TOLVIK_ALMANAC_{end}_YEAR (\d+)$", text, re.M).group(1) for end in ("FIRST", "LAST")]
     return "-".join(years)
 
@@ -132,7 +135,7 @@ def entries(dist, version, date):
         *windows,
         ("tolvik.as", source(os.path.join(dist, "tolvik.as"))),  # as the build writes it for the host
         ("tolvikdata.as", source(os.path.join(dist, "tolvikdata.as"))),  # its script form's table, likewise
-        *((name, for_the_system(source(f"release/{name}"), "windows", version, date)) for name in WINDOWS_TEXTS),
+        *((name, for_the_system(source(release_source("windows", name)), "windows", version, date)) for name in WINDOWS_TEXTS),
         ("LICENSE", for_the_system(source("LICENSE"), "windows", version, date)),
         *((f"linux/{name}", for_the_system(source(release_source("linux", name)), "linux", version, date))
           for name in LINUX_TEXTS),
@@ -142,15 +145,17 @@ def entries(dist, version, date):
 
 
 def release_source(system, name):
-    """The source in release/ of a text as one system's user gets it: the
-    Linux readme has its own (release/linux/readme.txt); every other text is
-    kept once for both."""
+    """The source of a text as one system's user gets it: the Linux readme
+    has its own (release/linux/readme.txt); every other text is kept once for
+    both, where KEPT_IN says (else in release/)."""
     linux_own = os.path.join("release", "linux", name)
-    return linux_own if system == "linux" and os.path.exists(os.path.join(ROOT, linux_own)) else f"release/{name}"
+    if system == "linux" and os.path.exists(os.path.join(ROOT, linux_own)):
+        return linux_own
+    return f"{KEPT_IN.get(name, 'release')}/{name}"
 
 
 def write_texts(out, version, date):
-    """The texts of release/ as the archive holds them: the Windows ones in
+    """The shipped texts as the archive holds them: the Windows ones in
     out, the Linux ones in out/linux."""
     for system, names, folder in (("windows", WINDOWS_TEXTS, out), ("linux", LINUX_TEXTS, os.path.join(out, "linux"))):
         for name in names:

@@ -1,6 +1,6 @@
 // The hours of the sky for the tools (tolvik-host): each day's solar term
 // time, phase of the Moon with its time, and the Moon's age at noon JST,
-// from src/sky_moments.h, read once into a map of days.
+// from generated/sky_moments.h, read once into a map of days.
 #pragma once
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// Writes release/tolvikdata.as, the data tolvik.as reads when it is
+// Writes generated/tolvikdata.as, the data tolvik.as reads when it is
 // compiled: the names it gives, as code points and Shift_JIS bytes (the
 // rokuyo names from the module's own, the solar terms' from the term list);
 // the table of its script form, from the wide lookup's own answers; and the
@@ -7,9 +7,9 @@
 // calendar is worked out here; each table is put in a form an HSP script
 // reads with one or two array elements.
 //
-// Usage: tolvik-scriptdata tools/scriptdata > release/tolvikdata.as
+// Usage: tolvik-scriptdata script > generated/tolvikdata.as
 // (a test runs it again and compares with the committed file). The readers
-// of the tables, hand-written HSP, stand in tools/scriptdata/ and are
+// of the tables, hand-written HSP, stand in script/ and are
 // copied as they stand; this program writes the data and the ranges.
 //
 // The script form's table:
@@ -32,7 +32,7 @@
 // backslash, so each year's 48 bytes stand in a string literal as they are,
 // and no compiler's conversion changes them. In tolvik.as the layout is
 // read by two macros (tolvik_month_of, tolvik_code_at,
-// tools/scriptdata/rokuyo_reader.as), and by nothing else; the native test
+// script/rokuyo_reader.as), and by nothing else; the native test
 // (scriptdata_answers_test) reads it from this description.
 //
 // The old-calendar table holds two ints a Gregorian month, "A" and "B",
@@ -45,7 +45,7 @@
 // 31 when it is the second start, else 24; the days of the month's two solar
 // terms; the month's length. A month's index is its number - 1, plus 12 for
 // a leap month. Its readers are the macros of
-// tools/scriptdata/calendar_reader.as; the native test reads it from this
+// script/calendar_reader.as; the native test reads it from this
 // description too.
 #include <cstdio>
 #include <algorithm>
@@ -154,7 +154,7 @@ std::string calendar_month(int y, int m) {
 
 // The fragments of hand-written HSP the file holds as they stand: the
 // readers of each table, with the comment that gives its layout
-// (tools/scriptdata/), read from the folder main is given.
+// (script/), read from the folder main is given.
 std::string fragments_dir;
 
 // The fragment of that name, printed as it stands.
@@ -279,7 +279,7 @@ void print_names_of(const char* what, const std::string_view* names, std::size_t
 void print_holidays() {
     const std::vector<std::string_view> names = holiday_names();
     std::printf(
-        ";\t休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の\n"
+        ";\t休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): facts/holiday_law.h の法律の\n"
         ";\t決まりと二十四節気の表から tools/holidays.h が求めた、%d～%d年の毎年の休日。\n"
         ";\t1 年が文字列 1 つ (tolvik_hol_years の要素 年 - %d) で、休日 1 日が 2 バイト (日付の順): その日の\n"
         ";\t位置 月 * 32 + 日 が前の休日の位置 (最初は 1 * 32 + 0) からいくつ先か、名前の番号\n"
@@ -324,7 +324,7 @@ void print_eras() {
     }
     for (const eras::era& e : eras::all) hex += hex_of(e.name);
     std::printf(
-        ";\t元号: src/eras.h から。tolvik_era_number(年, キー) はその日の元号の番号 (1 明治 2 大正\n"
+        ";\t元号: facts/eras.h から。tolvik_era_number(年, キー) はその日の元号の番号 (1 明治 2 大正\n"
         ";\t3 昭和 4 平成 5 令和)、tolvik_era_year(年, キー) はその元号の年 (キーは 年 * 10000 + 月\n"
         ";\t* 100 + 日)。tolvik_era_hex は元号の名前 (1 つ 2 文字)、tolvik_era_last_years は\n"
         ";\t元号ごとの最後の年 (%d年まで)。\n"
@@ -487,7 +487,7 @@ void print_selected_rules() {
     std::string firsts;
     for (int d : note_rules::fujoujuu_first) firsts += (firsts.empty() ? "" : ", ") + std::to_string(d);
     std::printf(
-        ";\t選日の決まり (src/note_rules.h から。節月は立春からの二十四節気の節で区切った月、干支は\n"
+        ";\t選日の決まり (facts/note_rules.h から。節月は立春からの二十四節気の節で区切った月、干支は\n"
         ";\t0 甲子～59 癸亥、十二支は 0 子～11 亥)。tolvik_tensha_cycles: 天赦日の干支 (節月 1～3、\n"
         ";\t4～6、7～9、10～12)。tolvik_ichiryuu_bits: 一粒万倍日の十二支 (節月 1～12。十二支 b が\n"
         ";\tビット b)。tolvik_sanrinbou_branches: 三隣亡の十二支 (節月 1 4 7 10、2 5 8 11、3 6 9 12)。\n"
@@ -526,7 +526,7 @@ void print_notes() {
     std::printf(
         ";\t雑節の表 (tolvik_season_table、%d～%d年、1 年 5 バイト): 立春 (2 月)、春分 (3 月)、立夏 (5 月)、\n"
         ";\t立秋 (8 月)、秋分 (9 月)、立冬 (11 月) の日、太陽が 297 度 (1 月)、27 度 (4 月)、80 度\n"
-        ";\t(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (src/sun_events.h) の 4 バイト\n"
+        ";\t(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (generated/sun_events.h) の 4 バイト\n"
         ";\tと、48 + (春分が正午より前なら 1) + (秋分が正午より前なら 2)。\n"
         "#define tolvik_seasons_bases \"%s\"\n",
         oldcalendar::first, oldcalendar::last, bases_text(seasons_base).c_str());
@@ -574,7 +574,7 @@ void print_sky() {
     std::string firsts;
     for (int k = 0; k < 24; ++k) firsts += base32(terms[k], 4);
     std::printf(
-        ";\t二十四節気と月の満ち欠けの時刻 (src/sky_moments.h。日本標準時の分、1873年1月1日 0 時から\n"
+        ";\t二十四節気と月の満ち欠けの時刻 (generated/sky_moments.h。日本標準時の分、1873年1月1日 0 時から\n"
         ";\t数えた分)。節気: tolvik_term_firsts は 1873年の 24 の節気 (小寒から) の時刻 (32 進 4 桁)、\n"
         ";\t表 tolvik_term_table (1874年から 1 年 24 バイト) は、前の年の同じ節気から 525949 分 (365.2422 日)\n"
         ";\tより何分後か + 38 (48 + 値、92 は飛ばす)。\n"
@@ -684,13 +684,13 @@ void print_days() {
 
 int main(int argc, char** argv) try {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: tolvik-scriptdata FRAGMENTS-DIR > release/tolvikdata.as (FRAGMENTS-DIR: tools/scriptdata)\n");
+        std::fprintf(stderr, "usage: tolvik-scriptdata FRAGMENTS-DIR > generated/tolvikdata.as (FRAGMENTS-DIR: script)\n");
         return 2;
     }
     fragments_dir = argv[1];
     std::printf(
         ";\ttolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った (表を\n"
-        ";\t読むマクロは tools/scriptdata/ の .as をそのまま写したもの)。\n"
+        ";\t読むマクロは script/ の .as をそのまま写したもの)。\n"
         ";\t手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の\n"
         ";\t関数のモジュールは tolvik_calendar_part を、日の関数のモジュールは tolvik_days_part\n"
         ";\tを定義して)。スクリプトをコンパイル\n"

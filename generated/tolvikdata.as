@@ -1,5 +1,5 @@
 ;	tolvikdata.as: tolvik.as の名前と表。tools/tolvik-scriptdata.cpp が作った (表を
-;	読むマクロは tools/scriptdata/ の .as をそのまま写したもの)。
+;	読むマクロは script/ の .as をそのまま写したもの)。
 ;	手で直さないこと。tolvik.as が、そのモジュールの中でインクルードする (旧暦の
 ;	関数のモジュールは tolvik_calendar_part を、日の関数のモジュールは tolvik_days_part
 ;	を定義して)。スクリプトをコンパイル
@@ -228,7 +228,7 @@
 ;	tolvik_day_in_year(月, 日, 2 月の日数): 1 月 1 日を 0 とした年の日 (うるう年でない年の 2月29日は
 ;	3月1日の日)。
 #define ctype tolvik_day_in_year(%1, %2, %3) (275 * (%1) / 9 - (30 - (%3)) * (((%1) + 9) / 12) + (%2) - 31)
-;	休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): src/holiday_law.h の法律の
+;	休日の表 (国民の祝日、振替休日、国民の休日、その年だけの休日): facts/holiday_law.h の法律の
 ;	決まりと二十四節気の表から tools/holidays.h が求めた、1948～2100年の毎年の休日。
 ;	1 年が文字列 1 つ (tolvik_hol_years の要素 年 - 1948) で、休日 1 日が 2 バイト (日付の順): その日の
 ;	位置 月 * 32 + 日 が前の休日の位置 (最初は 1 * 32 + 0) からいくつ先か、名前の番号
@@ -263,7 +263,7 @@
 #define tolvik_hol_2092 tolvik_hol_years(144) = "10=1M2<3L4Z66715181F~39F:T;7<G>F?D@1F", "10;1O2<3M4Y66715181F~29G:Z;1<F>G?D@", "10:1P2<3M4Y6671518~29H:Y;1G1<E>H?D@", "1091Q2<3M41FX6671518~19I:X;4<C>I?D@", "101F71R2<3L4Z61F571518|9K:V;5<B>K?D@", "10=1M2<3M4Y66715181Fz9L:1FT;6<1FG>E?1FC@", "10<1N2<31FL4Y66715181F~39F:T;7<G>F?D@1F", "10;1O2<3M4Y66715181F~29G:Z;1G1<E>G?D@"
 #define tolvik_hol_2100 tolvik_hol_years(152) = "10:1P2<3M4Y6671518~29H:Y;3<D>H?D@"
 #define tolvik_hol_fill sdim tolvik_hol_years, 80, 153 : tolvik_hol_1948 : tolvik_hol_1956 : tolvik_hol_1964 : tolvik_hol_1972 : tolvik_hol_1980 : tolvik_hol_1988 : tolvik_hol_1996 : tolvik_hol_2004 : tolvik_hol_2012 : tolvik_hol_2020 : tolvik_hol_2028 : tolvik_hol_2036 : tolvik_hol_2044 : tolvik_hol_2052 : tolvik_hol_2060 : tolvik_hol_2068 : tolvik_hol_2076 : tolvik_hol_2084 : tolvik_hol_2092 : tolvik_hol_2100
-;	元号: src/eras.h から。tolvik_era_number(年, キー) はその日の元号の番号 (1 明治 2 大正
+;	元号: facts/eras.h から。tolvik_era_number(年, キー) はその日の元号の番号 (1 明治 2 大正
 ;	3 昭和 4 平成 5 令和)、tolvik_era_year(年, キー) はその元号の年 (キーは 年 * 10000 + 月
 ;	* 100 + 日)。tolvik_era_hex は元号の名前 (1 つ 2 文字)、tolvik_era_last_years は
 ;	元号ごとの最後の年 (2100年まで)。
@@ -314,7 +314,7 @@
 #define tolvik_seasonal_lengths "244244523446"
 #const tolvik_seasonal_count 12
 #define tolvik_seasonal_names tolvik_names_make tolvik_seasonal, tolvik_seasonal_hex, tolvik_seasonal_lengths, tolvik_seasonal_count, 0
-;	選日の決まり (src/note_rules.h から。節月は立春からの二十四節気の節で区切った月、干支は
+;	選日の決まり (facts/note_rules.h から。節月は立春からの二十四節気の節で区切った月、干支は
 ;	0 甲子～59 癸亥、十二支は 0 子～11 亥)。tolvik_tensha_cycles: 天赦日の干支 (節月 1～3、
 ;	4～6、7～9、10～12)。tolvik_ichiryuu_bits: 一粒万倍日の十二支 (節月 1～12。十二支 b が
 ;	ビット b)。tolvik_sanrinbou_branches: 三隣亡の十二支 (節月 1 4 7 10、2 5 8 11、3 6 9 12)。
@@ -339,7 +339,7 @@
 #define tolvik_jie_fill sdim tolvik_jie_table, 913 : tolvik_jie_0 : tolvik_jie_1 : tolvik_jie_2 : tolvik_jie_3 : tolvik_jie_4 : tolvik_jie_5 : tolvik_jie_6 : tolvik_jie_7
 ;	雑節の表 (tolvik_season_table、1873～2100年、1 年 5 バイト): 立春 (2 月)、春分 (3 月)、立夏 (5 月)、
 ;	立秋 (8 月)、秋分 (9 月)、立冬 (11 月) の日、太陽が 297 度 (1 月)、27 度 (4 月)、80 度
-;	(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (src/sun_events.h) の 4 バイト
+;	(6 月)、100 度 (7 月)、117 度 (7 月)、207 度 (10 月) になる日 (generated/sun_events.h) の 4 バイト
 ;	と、48 + (春分が正午より前なら 1) + (秋分が正午より前なら 2)。
 #define tolvik_seasons_bases "3C46F6@@:1BC"
 #define tolvik_seasons_0 poke tolvik_season_table, 0, "EEEI2YFEI1YVEY1EEFD2EEEI2YFEI1YVEY1EE6D2EEEE2YFEI1YVEY1EE2D2DEEE2IFEI1YVEY1EA1D0DEEE2IFEI3YVEY1EA1D0DEEE2EEEI2YVEY1EA1D1DEEE2EEEI2YFEI1YVEY1YZZZ2ZZZ_2o[Z_1ZVFY1"
@@ -351,7 +351,7 @@
 #define tolvik_seasons_6 poke tolvik_season_table, 960, "DA0D1DE5D2EEEE2E1141DA0D1DE5D2EEEE250141DA0D1DE5D2EEEE250143DA0D1DA1D0EEEE250143DA0D1DA1D0EEED250143DA0D1DA1D0EE5D250143DA0D1DA1D0DE5D210102DA0D1DA1D1DE5D210102"
 #define tolvik_seasons_7 poke tolvik_season_table, 1120, "DA041DA0D1DE5D2EEEE2"
 #define tolvik_seasons_fill sdim tolvik_season_table, 1141 : tolvik_seasons_0 : tolvik_seasons_1 : tolvik_seasons_2 : tolvik_seasons_3 : tolvik_seasons_4 : tolvik_seasons_5 : tolvik_seasons_6 : tolvik_seasons_7
-;	二十四節気と月の満ち欠けの時刻 (src/sky_moments.h。日本標準時の分、1873年1月1日 0 時から
+;	二十四節気と月の満ち欠けの時刻 (generated/sky_moments.h。日本標準時の分、1873年1月1日 0 時から
 ;	数えた分)。節気: tolvik_term_firsts は 1873年の 24 の節気 (小寒から) の時刻 (32 進 4 桁)、
 ;	表 tolvik_term_table (1874年から 1 年 24 バイト) は、前の年の同じ節気から 525949 分 (365.2422 日)
 ;	より何分後か + 38 (48 + 値、92 は飛ばす)。
