@@ -27,12 +27,30 @@
 ;	の月が改まる日とその前後 (tolvik_cal_turn)、B の日数と 31 日の月 (tolvik_cal_ends) を読み、その月の日 d (1～31) ごとに
 ;	旧暦の月 * 31 + 旧暦の日 (1 以上) を、配列の 添字 + d の要素に書く。月にない日には -1。
 ;	その月を初めて引くときに一度。31 日は、B の 31 日の月が 24 でなければ、その月の 1 日。
-#define tolvik_cal_read(%1, %2) tolvik_cal_at = ((%1) * 12 + (%2)) * 2 : tolvik_cal_first = tolvik_cal_table(tolvik_cal_at) - $30303030
-#define tolvik_cal_turn tolvik_cal_turn_day = (tolvik_cal_first >> 16) & 255 : tolvik_cal_before_turn = ((tolvik_cal_first >> 8) & 255) * 31 + (tolvik_cal_first & 255) : tolvik_cal_after_turn = (tolvik_cal_first >> 24) * 31 + 1 - tolvik_cal_turn_day
-#define tolvik_cal_ends tolvik_cal_second = tolvik_cal_table(tolvik_cal_at + 1) - $30303030 : tolvik_cal_month_days = tolvik_cal_second >> 24 : tolvik_cal_day31_month = tolvik_cal_second & 255
-#define tolvik_cal_after (cnt >= tolvik_cal_turn_day) * ((cnt < 31) | (tolvik_cal_day31_month >= 24)) * (tolvik_cal_after_turn + cnt)
-#define tolvik_cal_day_value ((cnt < tolvik_cal_turn_day) * (tolvik_cal_before_turn + cnt) + tolvik_cal_after + (cnt = 31) * (tolvik_cal_day31_month < 24) * (tolvik_cal_day31_month * 31 + 1))
-#define tolvik_cal_decode(%1, %2, %3, %4) tolvik_cal_read %3, %4 : tolvik_cal_turn : tolvik_cal_ends : repeat 31, 1 : %1((%2) + cnt) = (cnt <= tolvik_cal_month_days) * tolvik_cal_day_value - (cnt > tolvik_cal_month_days) : loop
+#define tolvik_cal_read(%1, %2) \
+	tolvik_cal_at = ((%1) * 12 + (%2)) * 2 : \
+	tolvik_cal_first = tolvik_cal_table(tolvik_cal_at) - $30303030
+#define tolvik_cal_turn \
+	tolvik_cal_turn_day = (tolvik_cal_first >> 16) & 255 : \
+	tolvik_cal_before_turn = ((tolvik_cal_first >> 8) & 255) * 31 + (tolvik_cal_first & 255) : \
+	tolvik_cal_after_turn = (tolvik_cal_first >> 24) * 31 + 1 - tolvik_cal_turn_day
+#define tolvik_cal_ends \
+	tolvik_cal_second = tolvik_cal_table(tolvik_cal_at + 1) - $30303030 : \
+	tolvik_cal_month_days = tolvik_cal_second >> 24 : \
+	tolvik_cal_day31_month = tolvik_cal_second & 255
+#define tolvik_cal_after \
+	(cnt >= tolvik_cal_turn_day) * ((cnt < 31) | (tolvik_cal_day31_month >= 24)) * (tolvik_cal_after_turn + cnt)
+#define tolvik_cal_day_value ( \
+	(cnt < tolvik_cal_turn_day) * (tolvik_cal_before_turn + cnt) + \
+	tolvik_cal_after + \
+	(cnt = 31) * (tolvik_cal_day31_month < 24) * (tolvik_cal_day31_month * 31 + 1))
+#define tolvik_cal_decode(%1, %2, %3, %4) \
+	tolvik_cal_read %3, %4 : \
+	tolvik_cal_turn : \
+	tolvik_cal_ends : \
+	repeat 31, 1 : \
+	%1((%2) + cnt) = (cnt <= tolvik_cal_month_days) * tolvik_cal_day_value - (cnt > tolvik_cal_month_days) : \
+	loop
 ;	tolvik_cal_decoded 配列: まだどの月も読み替えていない配列 (どの要素も 0) を作る。
 #define tolvik_cal_decoded(%1) dim %1, ((tolvik_cal_last_year - tolvik_cal_first_year + 1) * 12 + 1) * 32
 ;	tolvik_cal_base(年, 月): その月の添字 (日 d の値は、読み替えた配列の 添字 + d の要素)。
@@ -40,7 +58,9 @@
 ;	tolvik_cal_term(B, 月, 日): その日の節気の番号 (tolvik_term_hex の順、0～23)、
 ;	節気の日でなければ 24。
 #define ctype tolvik_cal_term_day(%1, %2) ((((%1) >> (%2)) & 255) - 48)
-#define ctype tolvik_cal_term(%1, %2, %3) (24 - (((%3) = tolvik_cal_term_day(%1, 8)) | ((%3) = tolvik_cal_term_day(%1, 16))) * (26 - (%2) * 2 - ((%3) = tolvik_cal_term_day(%1, 16))))
+#define ctype tolvik_cal_term(%1, %2, %3) (24 - \
+	(((%3) = tolvik_cal_term_day(%1, 8)) | ((%3) = tolvik_cal_term_day(%1, 16))) * \
+	(26 - (%2) * 2 - ((%3) = tolvik_cal_term_day(%1, 16))))
 ;	tolvik_cal_fill: tolvik_cal_table を作って表を書き込む (8 年ずつ。最後の年の次の
 ;	要素は、文字列の終わりの 0 のため)。関数を呼ばずに命令を並べるマクロなので、
 ;	使う関数の中にだけ置かれる (使わない関数は、表ごとコンパイルされない)。
@@ -109,11 +129,18 @@
 ;	ので) tolvik_value を 0 にして読み替えへ進む。tolvik_lookup_decoded 添字, 読み替え: その月をまだ
 ;	読み替えていなければ (0)、読み替えて読む。
 #define tolvik_lookup_decoded(%1, %2) if tolvik_value = 0 { %2 : tolvik_value = tolvik_decoded(%1) }
-#define tolvik_lookup(%1, %2, %3) if %1 { tolvik_value = -1 : if tolvik_last_answered = 0 { tolvik_setup : tolvik_value = 0 - (%1) } } else { tolvik_value = tolvik_decoded(%2) } : tolvik_lookup_decoded %2, %3
+#define tolvik_lookup(%1, %2, %3) \
+	if %1 { \
+		tolvik_value = -1 : if tolvik_last_answered = 0 { tolvik_setup : tolvik_value = 0 - (%1) } \
+	} else { \
+		tolvik_value = tolvik_decoded(%2) \
+	} : \
+	tolvik_lookup_decoded %2, %3
 ;	tolvik_day_lookup 最初の年: 新暦の日付 (tolvik_year, tolvik_month, tolvik_day) の tolvik_lookup。
 ;	tolvik_day_outside(最初の年): その日付が答えない日付なら 1。tolvik_day_at: その日の添字。
 #define tolvik_day_decode tolvik_decode tolvik_year, tolvik_month
-#define ctype tolvik_day_outside(%1) tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, %1, tolvik_last_answered)
+#define ctype tolvik_day_outside(%1) \
+	tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, %1, tolvik_last_answered)
 #define tolvik_day_index (tolvik_days_base(tolvik_year, tolvik_month) + tolvik_day)
 #define tolvik_day_lookup(%1) tolvik_lookup tolvik_day_outside(%1), tolvik_day_index, tolvik_day_decode
 ;	tolvik_answer_or stat の変数, 断る値, 答え: 関数の答え。答えない日付 (tolvik_value が -1) なら 断る値
@@ -124,12 +151,16 @@
 ;	tolvik_month_length(年, 月): その月の日数 (月は 1～12)。2 月のほかは 30 + (月 + 月 / 8)
 ;	を 2 で割った余り。tolvik_leap_year(年): うるう年なら 1。
 #define ctype tolvik_leap_year(%1) (((%1) \ 4 = 0) & ((%1) \ 100 ! 0) | ((%1) \ 400 = 0))
-#define ctype tolvik_month_length(%1, %2) (((%2) = 2) * (28 + tolvik_leap_year(%1)) + ((%2) ! 2) * (30 + ((%2) + (%2) / 8) \ 2))
+#define ctype tolvik_month_length(%1, %2) ( \
+	((%2) = 2) * (28 + tolvik_leap_year(%1)) + ((%2) ! 2) * (30 + ((%2) + (%2) / 8) \ 2))
 ;	tolvik_weekday(年, 月, 日): その日の曜日 (0 日曜～6 土曜)。1 月と 2 月は前の年の 13 月と
 ;	14 月として数える (tolvik_winter_year(年, 月)、tolvik_winter_month(月))。
 #define ctype tolvik_winter_year(%1, %2) ((%1) - ((%2) < 3))
 #define ctype tolvik_winter_month(%1) ((%1) + 1 + ((%1) < 3) * 12)
-#define ctype tolvik_weekday(%1, %2, %3) (((%3) + 13 * tolvik_winter_month(%2) / 5 + tolvik_winter_year(%1, %2) * 5 / 4 - tolvik_winter_year(%1, %2) / 100 + tolvik_winter_year(%1, %2) / 400 + 6) \ 7)
+#define ctype tolvik_weekday(%1, %2, %3) (( \
+	(%3) + 13 * tolvik_winter_month(%2) / 5 + \
+	tolvik_winter_year(%1, %2) * 5 / 4 - tolvik_winter_year(%1, %2) / 100 + tolvik_winter_year(%1, %2) / 400 + \
+	6) \ 7)
 ;	tolvik_days_base(年, 月): 日ごとに読み替えた配列の、その月の添字 (日 d は 添字 + d)。
 ;	tolvik_days_size: その配列の要素の数。
 #define ctype tolvik_days_base(%1, %2) ((((%1) - tolvik_days_first_year) * 12 + (%2)) * 32)
@@ -140,36 +171,65 @@
 ;	年 * 10000 + 月 * 100 + 日 (tolvik_date_key) を読むもの。tolvik_month_begun: その月の
 ;	tolvik_month_base と tolvik_month_days。tolvik_day_refused: 月にない日 cnt の -1。
 ;	tolvik_dated_day 値: 日 cnt のキーと値。
-#define tolvik_month_begun tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_this_month) : tolvik_month_days = tolvik_month_length(tolvik_this_year, tolvik_this_month)
+#define tolvik_month_begun \
+	tolvik_month_base = tolvik_days_base(tolvik_this_year, tolvik_this_month) : \
+	tolvik_month_days = tolvik_month_length(tolvik_this_year, tolvik_this_month)
 #define tolvik_day_refused tolvik_decoded(tolvik_month_base + cnt) = -1
 #define tolvik_dated_day(%1) tolvik_date_key++ : tolvik_decoded(tolvik_month_base + cnt) = %1
-#define tolvik_month_fill(%1) tolvik_month_begun : repeat 31, 1 : if cnt > tolvik_month_days { tolvik_day_refused } else { tolvik_decoded(tolvik_month_base + cnt) = %1 } : loop
-#define tolvik_dated_fill(%1) tolvik_month_begun : tolvik_date_key = tolvik_this_year * 10000 + tolvik_this_month * 100 : repeat 31, 1 : if cnt > tolvik_month_days { tolvik_day_refused } else { tolvik_dated_day %1 } : loop
+#define tolvik_month_fill(%1) \
+	tolvik_month_begun : \
+	repeat 31, 1 : \
+	if cnt > tolvik_month_days { tolvik_day_refused } else { tolvik_decoded(tolvik_month_base + cnt) = %1 } : \
+	loop
+#define tolvik_dated_fill(%1) \
+	tolvik_month_begun : \
+	tolvik_date_key = tolvik_this_year * 10000 + tolvik_this_month * 100 : \
+	repeat 31, 1 : \
+	if cnt > tolvik_month_days { tolvik_day_refused } else { tolvik_dated_day %1 } : \
+	loop
 ;	tolvik_shin_base(旧暦の年, 月, 閏月なら 1): 新暦を読み替えた配列の、その月の添字 (日 d は
 ;	添字 + d)。
 #define ctype tolvik_shin_base(%1, %2, %3) ((((%1) - tolvik_shin_first_year) * 24 + (%2) - 1 + (%3) * 12) * 32)
 ;	tolvik_old_lookup: 旧暦の日付 (tolvik_year, tolvik_month, tolvik_day, tolvik_leap) の
 ;	tolvik_lookup。tolvik_old_outside(年, 月, 日, 閏月, 最後の年): 答えない日付 (日は 1～30、閏月は
 ;	0 か 1) なら 1 (月にない閏月や 30 日は、読み替えた値の -1 で分かる)。
-#define ctype tolvik_old_outside(%1, %2, %3, %4, %5) (tolvik_month_outside(%1, %2, tolvik_shin_first_year, %5) | ((%3) < 1) | ((%3) > 30) | ((%4) ! ((%4) & 1)))
+#define ctype tolvik_old_outside(%1, %2, %3, %4, %5) ( \
+	tolvik_month_outside(%1, %2, tolvik_shin_first_year, %5) | ((%3) < 1) | ((%3) > 30) | ((%4) ! ((%4) & 1)))
 #define tolvik_old_decode tolvik_decode tolvik_year, tolvik_month, tolvik_leap
 #define tolvik_old_date_outside tolvik_old_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_leap, tolvik_last_answered)
-#define tolvik_old_lookup tolvik_lookup tolvik_old_date_outside, tolvik_shin_base(tolvik_year, tolvik_month, tolvik_leap) + tolvik_day, tolvik_old_decode
+#define tolvik_old_lookup \
+	tolvik_lookup tolvik_old_date_outside, tolvik_shin_base(tolvik_year, tolvik_month, tolvik_leap) + tolvik_day, tolvik_old_decode
 ;	tolvik_day_number(年, 月, 日): 1970年1月1日から数えた日 (Howard Hinnant の days_from_civil。
 ;	年は 1 以上。tolvik_march_year(年, 月): 3 月から数えた年、tolvik_era_of(年, 月): その 400 年の
 ;	中の年)。tolvik_day_cycle(年, 月, 日): その日の干支の番号 (0 甲子～59 癸亥。2024年1月1日が甲子)。
 #define ctype tolvik_march_year(%1, %2) ((%1) - ((%2) <= 2))
 #define ctype tolvik_era_of(%1, %2) (tolvik_march_year(%1, %2) \ 400)
-#define ctype tolvik_day_number(%1, %2, %3) (tolvik_march_year(%1, %2) / 400 * 146097 + tolvik_era_of(%1, %2) * 365 + tolvik_era_of(%1, %2) / 4 - tolvik_era_of(%1, %2) / 100 + (153 * (((%2) + 9) \ 12) + 2) / 5 + (%3) - 1 - 719468)
+#define ctype tolvik_day_number(%1, %2, %3) ( \
+	tolvik_march_year(%1, %2) / 400 * 146097 + \
+	tolvik_era_of(%1, %2) * 365 + tolvik_era_of(%1, %2) / 4 - tolvik_era_of(%1, %2) / 100 + \
+	(153 * (((%2) + 9) \ 12) + 2) / 5 + (%3) - 1 - 719468)
 #define ctype tolvik_day_cycle(%1, %2, %3) ((tolvik_day_number(%1, %2, %3) + 60000 - 19723) \ 60)
 ;	tolvik_names_make 配列, 16 進, 長さ, 数, 最初の要素: 16 進 (1 文字が 8 桁) の名前を、長さ
 ;	(名前ごとに 48 + 文字の数。92 は飛ばす) のとおりに切って、配列の 最初の要素 から作る。
 ;	tolvik_name_made 配列, 16 進, 最初の要素: その cnt 番目の名前。
-#define tolvik_name_made(%1, %2, %3) tolvik_name_chars = tolvik_table_value(tolvik_name_lengths, cnt) : tolvik_maketext %1(cnt + (%3)), %2, tolvik_name_at, tolvik_name_chars : tolvik_name_at += tolvik_name_chars
-#define tolvik_names_make(%1, %2, %3, %4, %5) sdim %1, 64, (%4) + (%5) : tolvik_name_lengths = %3 : tolvik_name_at = 0 : repeat %4 : tolvik_name_made %1, %2, %5 : loop
+#define tolvik_name_made(%1, %2, %3) \
+	tolvik_name_chars = tolvik_table_value(tolvik_name_lengths, cnt) : \
+	tolvik_maketext %1(cnt + (%3)), %2, tolvik_name_at, tolvik_name_chars : \
+	tolvik_name_at += tolvik_name_chars
+#define tolvik_names_make(%1, %2, %3, %4, %5) \
+	sdim %1, 64, (%4) + (%5) : \
+	tolvik_name_lengths = %3 : \
+	tolvik_name_at = 0 : \
+	repeat %4 : \
+	tolvik_name_made %1, %2, %5 : \
+	loop
 ;	tolvik_joined 変数, 名前の配列, 数, ビット: ビットの立った名前 (0 番から 数 - 1 番の) を、その順に
 ;	半角の空白 1 つでつないで変数に入れる。senjitsu と zassetsu が、日に重なる名前をつなぐ。
-#define tolvik_joined(%1, %2, %3, %4) %1 = "" : repeat %3 : if ((%4) >> cnt) & 1 { if %1 ! "" { %1 += " " } : %1 += %2(cnt) } : loop
+#define tolvik_joined(%1, %2, %3, %4) \
+	%1 = "" : \
+	repeat %3 : \
+	if ((%4) >> cnt) & 1 { if %1 ! "" { %1 += " " } : %1 += %2(cnt) } : \
+	loop
 ;	tolvik_packed(表, バイトの位置, 何番目): 3 つずつ 1 バイトにした値 (0～3) の、その
 ;	バイトの何番目 (0～2) か。tolvik_table_value(文字列, 位置): 48 + 値 (92 は飛ばす) の値。
 #define ctype tolvik_table_value(%1, %2) (peek(%1, %2) - 48 - (peek(%1, %2) > 92))
@@ -178,11 +238,16 @@
 ;	tolvik_season_day(年, 番号): 雑節の表の 番号 (0～11) の日 (tolvik_season_base_days に
 ;	tolvik_seasons_bases)。tolvik_year_at(年, 1 年のバイト数): その年のバイトの位置。
 #define ctype tolvik_year_at(%1, %2) (((%1) - tolvik_days_first_year) * (%2))
-#define ctype tolvik_jie_day(%1, %2) (tolvik_table_value(tolvik_jie_base_days, (%2) - 1) + tolvik_packed(tolvik_jie_table, tolvik_year_at(%1, 4) + ((%2) - 1) / 3, ((%2) - 1) \ 3))
-#define ctype tolvik_season_day(%1, %2) (tolvik_table_value(tolvik_season_base_days, %2) + tolvik_packed(tolvik_season_table, tolvik_year_at(%1, 5) + (%2) / 3, (%2) \ 3))
+#define ctype tolvik_jie_day(%1, %2) ( \
+	tolvik_table_value(tolvik_jie_base_days, (%2) - 1) + \
+	tolvik_packed(tolvik_jie_table, tolvik_year_at(%1, 4) + ((%2) - 1) / 3, ((%2) - 1) \ 3))
+#define ctype tolvik_season_day(%1, %2) ( \
+	tolvik_table_value(tolvik_season_base_days, %2) + \
+	tolvik_packed(tolvik_season_table, tolvik_year_at(%1, 5) + (%2) / 3, (%2) \ 3))
 ;	tolvik_era_value: tolvik_dated_fill の値にする、その日の 元号の番号 * 100 + 年 (キーは
 ;	tolvik_date_key)。wareki と getwareki が読み替える。
-#define tolvik_era_value (tolvik_era_number(tolvik_this_year, tolvik_date_key) * 100 + tolvik_era_year(tolvik_this_year, tolvik_date_key))
+#define tolvik_era_value ( \
+	tolvik_era_number(tolvik_this_year, tolvik_date_key) * 100 + tolvik_era_year(tolvik_this_year, tolvik_date_key))
 ;	tolvik_base32 変数, 文字列, 位置, 桁: 文字列の 位置 からの 桁 バイト (どれも 48 + 数字) を 32 進の
 ;	数として読み、変数に入れる。
 #define tolvik_base32(%1, %2, %3, %4) %1 = 0 : repeat %4 : %1 = %1 * 32 + peek(%2, %3 + cnt) - 48 : loop
@@ -192,7 +257,11 @@
 ;	tolvik_shin_digit(位置): その年の 位置 バイト目の数字。tolvik_shin_months: 閏月の数と最初の月の順。
 #define ctype tolvik_shin_digit(%1) (peek(tolvik_shin_table, tolvik_shin_at + (%1)) - 48)
 #define tolvik_shin_months tolvik_shin_leap = tolvik_shin_digit(4) : tolvik_shin_first = tolvik_shin_digit(5)
-#define tolvik_shin_read(%1) tolvik_shin_at = ((%1) - tolvik_shin_first_year) * 9 : tolvik_base32 tolvik_shin_day, tolvik_shin_table, tolvik_shin_at, 4 : tolvik_shin_months : tolvik_base32 tolvik_shin_longs, tolvik_shin_table, tolvik_shin_at + 6, 3
+#define tolvik_shin_read(%1) \
+	tolvik_shin_at = ((%1) - tolvik_shin_first_year) * 9 : \
+	tolvik_base32 tolvik_shin_day, tolvik_shin_table, tolvik_shin_at, 4 : \
+	tolvik_shin_months : \
+	tolvik_base32 tolvik_shin_longs, tolvik_shin_table, tolvik_shin_at + 6, 3
 ;	tolvik_mjd(年, 月, 日): その日の通算日 (修正ユリウス日。1858年11月17日が 0)。
 #define ctype tolvik_mjd(%1, %2, %3) (tolvik_day_number(%1, %2, %3) + 40587)
 ;	tolvik_civil 日: 紀元 0 年 3 月 1 日から数えた 日 (0 以上) の新暦の日付を tolvik_civil_year、
@@ -200,12 +269,28 @@
 ;	tolvik_civil_era_day と年 tolvik_civil_era_year、3 月から数えた年の日 tolvik_civil_year_day と月
 ;	tolvik_civil_march_month)。tolvik_next_day: その日付を 1 日進める。getshinreki と gethizuke が、
 ;	1 日の日付から月の日を進めて読み替える。
-#define tolvik_civil_era(%1) tolvik_civil_days = %1 : tolvik_civil_era_day = tolvik_civil_days \ 146097 : tolvik_civil_era_year = (tolvik_civil_era_day - tolvik_civil_era_day / 1460 + tolvik_civil_era_day / 36524 - tolvik_civil_era_day / 146096) / 365
-#define tolvik_civil_in_year tolvik_civil_year_day = tolvik_civil_era_day - (365 * tolvik_civil_era_year + tolvik_civil_era_year / 4 - tolvik_civil_era_year / 100) : tolvik_civil_march_month = (5 * tolvik_civil_year_day + 2) / 153
-#define tolvik_civil_date tolvik_civil_day = tolvik_civil_year_day - (153 * tolvik_civil_march_month + 2) / 5 + 1 : tolvik_civil_month = tolvik_civil_march_month + 3 - 12 * (tolvik_civil_march_month >= 10)
-#define tolvik_civil(%1) tolvik_civil_era %1 : tolvik_civil_in_year : tolvik_civil_date : tolvik_civil_year = tolvik_civil_era_year + tolvik_civil_days / 146097 * 400 + (tolvik_civil_month <= 2)
-#define tolvik_next_month tolvik_civil_day = 1 : tolvik_civil_month++ : if tolvik_civil_month > 12 { tolvik_civil_month = 1 : tolvik_civil_year++ }
-#define tolvik_next_day tolvik_civil_day++ : if tolvik_civil_day > tolvik_month_length(tolvik_civil_year, tolvik_civil_month) { tolvik_next_month }
+#define tolvik_civil_era(%1) \
+	tolvik_civil_days = %1 : \
+	tolvik_civil_era_day = tolvik_civil_days \ 146097 : \
+	tolvik_civil_era_year = (tolvik_civil_era_day - tolvik_civil_era_day / 1460 + tolvik_civil_era_day / 36524 - tolvik_civil_era_day / 146096) / 365
+#define tolvik_civil_in_year \
+	tolvik_civil_year_day = tolvik_civil_era_day - (365 * tolvik_civil_era_year + tolvik_civil_era_year / 4 - tolvik_civil_era_year / 100) : \
+	tolvik_civil_march_month = (5 * tolvik_civil_year_day + 2) / 153
+#define tolvik_civil_date \
+	tolvik_civil_day = tolvik_civil_year_day - (153 * tolvik_civil_march_month + 2) / 5 + 1 : \
+	tolvik_civil_month = tolvik_civil_march_month + 3 - 12 * (tolvik_civil_march_month >= 10)
+#define tolvik_civil(%1) \
+	tolvik_civil_era %1 : \
+	tolvik_civil_in_year : \
+	tolvik_civil_date : \
+	tolvik_civil_year = tolvik_civil_era_year + tolvik_civil_days / 146097 * 400 + (tolvik_civil_month <= 2)
+#define tolvik_next_month \
+	tolvik_civil_day = 1 : \
+	tolvik_civil_month++ : \
+	if tolvik_civil_month > 12 { tolvik_civil_month = 1 : tolvik_civil_year++ }
+#define tolvik_next_day \
+	tolvik_civil_day++ : \
+	if tolvik_civil_day > tolvik_month_length(tolvik_civil_year, tolvik_civil_month) { tolvik_next_month }
 ;	tolvik_shared_lookup 配列, 最後の年, 呼び出し: ほかのモジュールが読み替えた値 (配列は
 ;	tolvik_decoded@tolvik_senjitsu など、最後の年はそのモジュールの tolvik_last_answered) から、新暦の
 ;	日付 (tolvik_year, tolvik_month, tolvik_day) の値を tolvik_value に入れる (答えない日付なら -1)。
@@ -213,18 +298,37 @@
 ;	(カンマがあるので、引数のないマクロにして渡す) で読み替えさせる。答えない日付でも、まだ用意して
 ;	いなければ呼ぶ (そのモジュールが stat の変数を用意するので、最初の呼び出しの stat も -1 になる)。
 ;	tolvik_shared_value 配列, 最後の年, 呼び出し: 答える日付のその値。
-#define tolvik_shared_value(%1, %2, %3) if %2 = 0 { %3 } : tolvik_value = %1(tolvik_day_index) : if tolvik_value = 0 { %3 : tolvik_value = %1(tolvik_day_index) }
-#define tolvik_shared_outside tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year)
-#define tolvik_shared_lookup(%1, %2, %3) if tolvik_shared_outside { if %2 = 0 { %3 } : tolvik_value = -1 } else { tolvik_shared_value %1, %2, %3 }
+#define tolvik_shared_value(%1, %2, %3) \
+	if %2 = 0 { %3 } : \
+	tolvik_value = %1(tolvik_day_index) : \
+	if tolvik_value = 0 { %3 : tolvik_value = %1(tolvik_day_index) }
+#define tolvik_shared_outside \
+	tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year)
+#define tolvik_shared_lookup(%1, %2, %3) \
+	if tolvik_shared_outside { if %2 = 0 { %3 } : tolvik_value = -1 } else { tolvik_shared_value %1, %2, %3 }
 ;	tolvik_step(文字列, 位置): 月の満ち欠けの表の、2 バイト (77 進) の間隔 - 9400 の間隔。
 #define ctype tolvik_step(%1, %2) (9400 + tolvik_table_value(%1, %2) * 77 + tolvik_table_value(%1, (%2) + 1))
 ;	tolvik_hol_walk 年の休日, 休日ごとに: 休日の表の 1 年 (tolvik_hol_years の要素) の休日を順にたどり、
 ;	休日ごとに 休日ごとに (引数のないマクロ) を置く。そこで tolvik_hol_place はその日の位置
 ;	(月 * 32 + 日 - 32)、tolvik_hol_byte は名前の番号のバイト (48 + 番号。92 は飛ばす)。"~" は 76 先へ
 ;	進むだけ。shukujitsu と営業日の数が使う。tolvik_hol_step 休日ごとに: 表の次の 1 つか 2 バイト。
-#define tolvik_hol_next(%1) tolvik_hol_place += tolvik_hol_byte - 48 - (tolvik_hol_byte > 92) : tolvik_hol_byte = peek(tolvik_hol_text, tolvik_hol_at + 1) : %1 : tolvik_hol_at += 2
-#define tolvik_hol_step(%1) tolvik_hol_byte = peek(tolvik_hol_text, tolvik_hol_at) : if tolvik_hol_byte = 126 { tolvik_hol_place += 76 : tolvik_hol_at++ } else { tolvik_hol_next %1 }
-#define tolvik_hol_walk(%1, %2) tolvik_hol_text = %1 : tolvik_hol_length = strlen(tolvik_hol_text) : tolvik_hol_place = 0 : tolvik_hol_at = 0 : repeat : if tolvik_hol_at >= tolvik_hol_length { break } : tolvik_hol_step %2 : loop
+#define tolvik_hol_next(%1) \
+	tolvik_hol_place += tolvik_hol_byte - 48 - (tolvik_hol_byte > 92) : \
+	tolvik_hol_byte = peek(tolvik_hol_text, tolvik_hol_at + 1) : \
+	%1 : \
+	tolvik_hol_at += 2
+#define tolvik_hol_step(%1) \
+	tolvik_hol_byte = peek(tolvik_hol_text, tolvik_hol_at) : \
+	if tolvik_hol_byte = 126 { tolvik_hol_place += 76 : tolvik_hol_at++ } else { tolvik_hol_next %1 }
+#define tolvik_hol_walk(%1, %2) \
+	tolvik_hol_text = %1 : \
+	tolvik_hol_length = strlen(tolvik_hol_text) : \
+	tolvik_hol_place = 0 : \
+	tolvik_hol_at = 0 : \
+	repeat : \
+	if tolvik_hol_at >= tolvik_hol_length { break } : \
+	tolvik_hol_step %2 : \
+	loop
 ;	tolvik_day_in_year(月, 日, 2 月の日数): 1 月 1 日を 0 とした年の日 (うるう年でない年の 2月29日は
 ;	3月1日の日)。
 #define ctype tolvik_day_in_year(%1, %2, %3) (275 * (%1) / 9 - (30 - (%3)) * (((%1) + 9) / 12) + (%2) - 31)

@@ -100,7 +100,8 @@
 ;	そのあとそれぞれの表で確かめる)。tolvik_month_outside(年, 月, 最初の年, 最後の年): 答えない月なら 1。
 ;	どの関数の範囲も、この 2 つで確かめる。
 #define global ctype tolvik_month_outside(%1, %2, %3, %4) (((%1) < (%3)) | ((%1) > (%4)) | ((%2) < 1) | ((%2) > 12))
-#define global ctype tolvik_days_outside(%1, %2, %3, %4, %5) (tolvik_month_outside(%1, %2, %4, %5) | ((%3) < 1) | ((%3) > 31))
+#define global ctype tolvik_days_outside(%1, %2, %3, %4, %5) ( \
+	tolvik_month_outside(%1, %2, %4, %5) | ((%3) < 1) | ((%3) > 31))
 ;	tolvik_int_array 変数, 要素の数: 答えを入れる変数が、それだけの要素のある int の配列でなければ
 ;	(int でない変数、1 次元目が短い配列)、dim 変数, 要素の数 にする。
 #define global tolvik_int_array(%1, %2) if (vartype(%1) ! 4) | (length(%1) < %2) : dim %1, %2
@@ -295,7 +296,8 @@
 #ifdef _hsplinux
 #define tolvik_ask(%1, %2, %3) tolvik_call_linux tolvik_answer, %1, %2, %3
 #else
-#define tolvik_ask(%1, %2, %3) if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
+#define tolvik_ask(%1, %2, %3) \
+	if tolvik_x64 { tolvik_call64 tolvik_answer, %1, %2, %3 } else { tolvik_call tolvik_record, %1, %2, %3 }
 #endif
 
 ;	getroku 変数, 年, 月, 日: その日の六曜の名前を変数に代入する。
@@ -858,18 +860,33 @@
 ;	tolvik_year_count: 年の数 (1873～2100年)。
 #const tolvik_year_count tolvik_days_last_year - tolvik_days_first_year + 1
 ;	tolvik_year_ready 年の番号: その年を、まだなら日ごとに数える。
-#define tolvik_year_ready(%1) if tolvik_decoded(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
+#define tolvik_year_ready(%1) \
+	if tolvik_decoded(((%1) * 12 + 1) * 32 + 1) = 0 { tolvik_decode (%1) + tolvik_days_first_year, 1 }
 ;	tolvik_upto_ready 年の番号: tolvik_upto をその年まで求めておく。
 #define tolvik_upto_ready(%1) if tolvik_upto_known < (%1) { tolvik_count_upto %1 }
 ;	tolvik_in_span(年の日): その日が毎年の休み (tolvik_year_begun の年の tolvik_span_lo～tolvik_span_hi) の中なら 1。
 ;	tolvik_year_begun 年: その年を数える前に: 1 月 1 日の曜日 tolvik_first_weekday、2 月の日数 tolvik_feb、
 ;	毎年の休みの年の日 tolvik_span_lo～tolvik_span_hi (年をまたぐなら tolvik_span_lo > tolvik_span_hi)、
 ;	休日 (tolvik_holidays_of)。年ごとに数える道で呼び出しの手間を増やさないように、命令でなくマクロ。
-#define tolvik_span_days_of(%1) tolvik_span_lo = tolvik_key_day(%1, tolvik_span_from, 0) : tolvik_span_hi = tolvik_key_day(%1, tolvik_span_to, 1)
-#define tolvik_year_begun(%1) tolvik_first_weekday = tolvik_weekday(%1, 1, 1) : tolvik_feb = 28 + tolvik_leap_year(%1) : tolvik_span_lo = 1 : tolvik_span_hi = 0 : if tolvik_span_from { tolvik_span_days_of %1 } : tolvik_holidays_of %1
+#define tolvik_span_days_of(%1) \
+	tolvik_span_lo = tolvik_key_day(%1, tolvik_span_from, 0) : \
+	tolvik_span_hi = tolvik_key_day(%1, tolvik_span_to, 1)
+#define tolvik_year_begun(%1) \
+	tolvik_first_weekday = tolvik_weekday(%1, 1, 1) : \
+	tolvik_feb = 28 + tolvik_leap_year(%1) : \
+	tolvik_span_lo = 1 : \
+	tolvik_span_hi = 0 : \
+	if tolvik_span_from { tolvik_span_days_of %1 } : \
+	tolvik_holidays_of %1
 ;	tolvik_holidays_marked: tolvik_year_begun の年の休日の位置 (月 * 32 + 日 - 32) に、tolvik_holiday_on の 1 を。
-#define tolvik_holidays_marked dim tolvik_holiday_on, 12 * 32 : repeat tolvik_holiday_count : tolvik_holiday_on(tolvik_holiday_places(cnt)) = 1 : loop
-#define ctype tolvik_in_span(%1) ((tolvik_span_from ! 0) & (((tolvik_span_from <= tolvik_span_to) & ((%1) >= tolvik_span_lo) & ((%1) <= tolvik_span_hi)) | ((tolvik_span_from > tolvik_span_to) & (((%1) >= tolvik_span_lo) | ((%1) <= tolvik_span_hi)))))
+#define tolvik_holidays_marked \
+	dim tolvik_holiday_on, 12 * 32 : \
+	repeat tolvik_holiday_count : \
+	tolvik_holiday_on(tolvik_holiday_places(cnt)) = 1 : \
+	loop
+#define ctype tolvik_in_span(%1) ((tolvik_span_from ! 0) & ( \
+	((tolvik_span_from <= tolvik_span_to) & ((%1) >= tolvik_span_lo) & ((%1) <= tolvik_span_hi)) | \
+	((tolvik_span_from > tolvik_span_to) & (((%1) >= tolvik_span_lo) | ((%1) <= tolvik_span_hi)))))
 
 ;	eigyoubi(年, 月, 日): 営業日なら 1、休みの日なら 0 (決まりは eigyoubi_settei。決める前は
 ;	土曜・日曜と休日が休み)。1873年1月1日～2100年12月31日の本当にある日付のほかは -1。stat も
@@ -1311,7 +1328,8 @@
 	return
 
 ;	tolvik_hol_name: tolvik_hol_walk の休日の読み替えた値 (2 + 名前の番号)。
-#define tolvik_hol_name tolvik_decoded(tolvik_hol_base + tolvik_hol_place) = tolvik_hol_byte - 46 - (tolvik_hol_byte > 92)
+#define tolvik_hol_name \
+	tolvik_decoded(tolvik_hol_base + tolvik_hol_place) = tolvik_hol_byte - 46 - (tolvik_hol_byte > 92)
 ;	tolvik_decode 年, 月: その月の日をみな読み替える: 月にない日と祝日の法律の日より前の日は
 ;	-1、休日でない日は 1、休日は 2 + 名前の番号。休日はその年の文字列を 1 月 0 日の位置
 ;	(tolvik_days_base(年, 1)) から進んで、その年のものをみな書く (ほかの月の休日も、その月を
