@@ -20,7 +20,7 @@ struct series_term {
 };
 
 // moon_longitude: 60 terms; off the ephemeris by 3.19 (rms), at most 19.26.
-inline constexpr double moon_longitude_polynomial[5] = {2201393949, 1732564364, -20.34209425, 2.219618496, -5.52198055e-05};
+inline constexpr double moon_longitude_polynomial[5] = {785948.539876, 1732564363.820210, -20.342094, 2.219618, -0.000055};
 inline constexpr series_term moon_longitude_terms[] = {
     {22639.6387, 2.355577407, 8328.691424759, 0.000152566},
     {4586.5133, 1.758261230, 7214.062864908, -0.000218257},
@@ -85,7 +85,7 @@ inline constexpr series_term moon_longitude_terms[] = {
 };
 
 // moon_latitude: 30 terms; off the ephemeris by 5.60 (rms), at most 30.79.
-inline constexpr double moon_latitude_polynomial[5] = {0.02071068991, -0.0006182777225, 0, 0, 0};
+inline constexpr double moon_latitude_polynomial[5] = {0.020711, -0.000618, 0.000000, 0.000000, 0.000000};
 inline constexpr series_term moon_latitude_terms[] = {
     {18461.2311, 1.627911755, 8433.466158061, -0.000063773},
     {1010.1518, -2.299697200, 16762.157582820, 0.000088794},
@@ -120,7 +120,7 @@ inline constexpr series_term moon_latitude_terms[] = {
 };
 
 // moon_distance: 15 terms; off the ephemeris by 27.18 (rms), at most 125.86.
-inline constexpr double moon_distance_polynomial[5] = {-1230006.805, -0.004905036468, 0, 0, 0};
+inline constexpr double moon_distance_polynomial[5] = {-1230006.804510, -0.004905, 0.000000, 0.000000, 0.000000};
 inline constexpr series_term moon_distance_terms[] = {
     {11224.8693, 0.784780579, 8328.691424759, 0.000152566},
     {2024.7198, 0.187463997, 7214.062864908, -0.000218257},
@@ -140,7 +140,7 @@ inline constexpr series_term moon_distance_terms[] = {
 };
 
 // sun_longitude: 25 terms; off the ephemeris by 0.87 (rms), at most 3.39.
-inline constexpr double sun_longitude_polynomial[5] = {164305650.8, 129602766.5, 2.977635419, 3.262706168, 0};
+inline constexpr double sun_longitude_polynomial[5] = {1009650.785549, 129602766.471712, 2.977635, 3.262706, 0.000000};
 inline constexpr series_term sun_longitude_terms[] = {
     {6894.9179, -0.041900175, 628.301955167, -0.000002681},
     {23.2148, -1.361453319, -627.145910114, -0.000005362},
@@ -170,7 +170,7 @@ inline constexpr series_term sun_longitude_terms[] = {
 };
 
 // sun_distance: 6 terms; off the ephemeris by 3.94 (rms), at most 11.05.
-inline constexpr double sun_distance_polynomial[5] = {14.45004335, -0.08923321842, 0, 0, 0};
+inline constexpr double sun_distance_polynomial[5] = {14.450043, -0.089233, 0.000000, 0.000000, 0.000000};
 inline constexpr series_term sun_distance_terms[] = {
     {3447.1450, -1.617095219, 628.301955167, -0.000002681},
     {21.3756, 0.111532345, 629.458000221, -0.000010723},

@@ -41,8 +41,14 @@ def reference_days(lat, lon, first, last):
         moments = []
         for body, center, find in ((sun, False, o.next_rising), (sun, False, o.next_transit), (sun, False, o.next_setting),
                                    (moon, True, o.next_rising), (moon, True, o.next_setting)):
-            o.date = start
-            t = find(body) if find == o.next_transit else find(body, use_center=center)
+            # From an hour before the day, event by event: ephem's search
+            # passes over an event a few seconds after the moment it starts from.
+            o.date = start - ephem.hour
+            while True:
+                t = find(body) if find == o.next_transit else find(body, use_center=center)
+                if t >= start:
+                    break
+                o.date = t + ephem.minute
             moments.append(float(t) if t < end else None)
         yield day, [None if t is None else minute_of(t, start) for t in moments], \
             [None if t is None else min(t - start, end - t) * 86400 for t in moments]

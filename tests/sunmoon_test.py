@@ -24,11 +24,19 @@ TOKYO = (35 + 39 / 60 + 27.7 / 3600, 139 + 44 / 60 + 29.27 / 3600)
 
 class SunMoonSeries(unittest.TestCase):
     def test_generator_reproduces_the_header(self):
+        # The same terms, figures and text; each number as committed but for
+        # the least-squares fit's rounding, which differs from one CPU's
+        # linear algebra to another's in the last digit or two: within 5e-6
+        # (of a radian, 1"; of an arcsecond) and a part in 10^14.
         with tempfile.TemporaryDirectory() as tmp:
             made = os.path.join(tmp, "sunmoon_series.h")
             subprocess.run([sys.executable, os.path.join(ROOT, "tools", "sunmoon_series.py"), made], check=True)
-            with open(made, "rb") as f, open(SERIES, "rb") as g:
-                self.assertEqual(f.read(), g.read())
+            with open(made, encoding="utf-8") as f, open(SERIES, encoding="utf-8") as g:
+                rerun, kept = f.read(), g.read()
+        number = r"-?\d+\.\d+"
+        self.assertEqual(re.sub(number, "#", rerun), re.sub(number, "#", kept))
+        for a, b in zip(re.findall(number, rerun), re.findall(number, kept)):
+            self.assertLessEqual(abs(float(a) - float(b)), 5e-6 + 1e-14 * abs(float(b)), f"{a} against {b}")
 
     def test_series_keep_within_what_a_minute_needs(self):
         # Arcseconds (rms, worst) off the ephemeris: the Moon's a few, the

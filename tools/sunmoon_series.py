@@ -215,6 +215,7 @@ def main():
         full[: len(poly)] += poly
         if mean is not None:
             full[: len(mean)] += mean * 3600
+            full[0] %= 1296000  # a longitude is kept within its first turn
         series[name] = (full, written_terms(pairs), rms, worst)
     years = range(1872, 2102)
     deltas = [ephem.delta_t(ephem.Date(f"{y}/7/1")) for y in years]
@@ -222,7 +223,7 @@ def main():
         f.write(HEADER)
         for name, (poly, terms, rms, worst) in series.items():
             f.write(f"\n// {name}: {len(terms)} terms; off the ephemeris by {rms:.2f} (rms), at most {worst:.2f}.\n")
-            f.write(f"inline constexpr double {name}_polynomial[5] = {{{', '.join(f'{c:.10g}' for c in poly)}}};\n")
+            f.write(f"inline constexpr double {name}_polynomial[5] = {{{', '.join(f'{c:.6f}' for c in poly)}}};\n")
             f.write(f"inline constexpr series_term {name}_terms[] = {{\n")
             for amplitude, phase, rate, rate2 in terms:
                 f.write(f"    {{{amplitude:.4f}, {phase:.9f}, {rate:.9f}, {rate2:.9f}}},\n")
