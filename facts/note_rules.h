@@ -31,6 +31,18 @@ inline constexpr std::string_view sanrinbou[] = {"亥", "寅", "午"};
 // to 6); the rest of the month's follow every 8 days.
 inline constexpr int fujoujuu_first[] = {3, 2, 1, 4, 5, 6};
 
+// 潮名: the tide name of each old-calendar day by the hydrographic office's
+// rule of thumb (a rough guide to the tides, not a tide table): each run of
+// days, by its last day (1 to 30), and its name.
+struct tide_run {
+    int last_day;
+    std::string_view name;
+};
+inline constexpr std::string_view tide_names[] = {"大潮", "中潮", "小潮", "長潮", "若潮"};
+inline constexpr tide_run tide_runs[] = {{2, "大潮"},  {6, "中潮"},  {9, "小潮"},  {10, "長潮"}, {11, "若潮"},
+                                         {13, "中潮"}, {17, "大潮"}, {21, "中潮"}, {24, "小潮"}, {25, "長潮"},
+                                         {26, "若潮"}, {28, "中潮"}, {30, "大潮"}};
+
 // The place (0 up) of a name of one character in a list of them; -1 for none.
 template <std::size_t N>
 constexpr int place_in(const std::string_view (&list)[N], std::string_view name) {

@@ -404,6 +404,10 @@
 #var tolvik_joined_names@tolvik_senjitsu, tolvik_joined_text@tolvik_senjitsu, tolvik_old_day@tolvik_senjitsu
 #var tolvik_old_month_days@tolvik_senjitsu, tolvik_fujou_first@tolvik_senjitsu, tolvik_joined_names@tolvik_zassetsu
 #var tolvik_joined_text@tolvik_zassetsu, tolvik_last_answered@tolvik_getshinreki, tolvik_decoded@tolvik_getshinreki
+#var tolvik_last_answered@tolvik_hinode, tolvik_decoded@tolvik_hinode, tolvik_transits@tolvik_hinode, tolvik_sunsets@tolvik_hinode
+#var tolvik_moonrises@tolvik_hinode, tolvik_moonsets@tolvik_hinode, tolvik_lit@tolvik_hinode, tolvik_time_texts@tolvik_hinode
+#var tolvik_place_set@tolvik_hinode, tolvik_obliquity_now@tolvik_hinode, tolvik_left_before@tolvik_hinode, tolvik_solved_before@tolvik_hinode
+#var tolvik_at_ra@tolvik_hinode, tolvik_at_dec@tolvik_hinode, tolvik_at_dist@tolvik_hinode, tolvik_tides_made@tolvik_shiomei, tolvik_old_date@tolvik_shiomei
 
 
 ;	---- 旧暦と二十四節気 (どちらの形でも、tolvikdata.as の表から) ----
@@ -413,6 +417,33 @@
 ;	入らない (同じモジュールの関数どうしの呼び出しも使ったと数えるので、1 つの
 ;	モジュールに 1 つの関数にしている)。tolvik_*_last は最後の年で、用意するまでは
 ;	0 なので、どの日付も範囲の外に見え、そこで用意する。
+
+#module tolvik_shiomei
+#define tolvik_calendar_part
+#include "tolvikdata.as"
+
+;	shiomei(年, 月, 日): その日の潮名 (大潮、中潮、小潮、長潮、若潮)。旧暦の日から、目安の決まり
+;	(facts/note_rules.h) で求める。潮見表ではない。範囲外か、ない日付なら "" で stat = -1
+;	(答えれば 0)。旧暦の日は getkyureki に尋ね、stat もそのまま返す (呼ぶモジュールは呼ばれる
+;	モジュールより前に置く)。
+#defcfunc shiomei int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_tides_made = 0 {
+		sdim tolvik_tide_names, 8, 5
+		repeat 5
+			tolvik_maketext tolvik_tide_names(cnt), tolvik_tide_hex, cnt * 2, 2
+		loop
+		tolvik_tide_days = tolvik_tide_of_day
+		sdim tolvik_tides, 8, 31			; 旧暦の日 1～30 の潮名
+		repeat 30, 1
+			tolvik_tides(cnt) = tolvik_tide_names(peek(tolvik_tide_days, cnt) - 48)
+		loop
+		tolvik_tides_made = 1
+	}
+	getkyureki tolvik_old_date, tolvik_year, tolvik_month, tolvik_day
+	if stat : return ""
+	return tolvik_tides(tolvik_old_date(2))
+
+#global
 
 #module tolvik_getkyureki
 #define tolvik_calendar_part
@@ -516,6 +547,7 @@
 	return tolvik_terms(tolvik_cal_term(tolvik_cal_second, tolvik_month, tolvik_day))
 
 #global
+
 
 ;	---- 空の時刻: 節気の時刻、月の満ち欠け、月齢 (どちらの形でも、tolvikdata.as から) ----
 ;	時刻は日本標準時の分で、近いほうへ丸める (05:49:59 は 05:50)。その日の最後の 30 秒のものは
@@ -710,6 +742,307 @@
 		tolvik_phase_minutes(cnt) = tolvik_phase_minutes(cnt - 1) + tolvik_phase_steps(cnt)
 	loop
 	tolvik_summed_to = tolvik_sum_to
+	return
+
+#global
+
+;	---- 日と月の出入り: 日の出、南中、日の入り、月の出、月の入り、輝面比 (どちらの形でも、tolvikdata.as から) ----
+;	国立天文台の暦の決め方で: 時刻は日本標準時の分で、近いほうへ丸める (その日の最後の 30 秒は 23:59)。
+;	日の出と日の入りは太陽の上の縁が、月の出と月の入りは月の中心がその場所 (高さ 0 m) の地平線に
+;	かかるとき。地平線での大気の屈折は 35 分 8 秒、月の視差はその場所から見たもの。場所は basho_settei
+;	で決め、それまでは東京 (旧東京天文台の子午環、北緯 35 度 39 分 27.7 秒、東経 139 度 44 分 29.27 秒)。
+;	太陽と月の位置は天体暦に合わせた級数 (tolvikdata.as の tolvik_series_fill) から計算する。hinode
+;	が月ごとにその月のすべての時刻を読み替え、nanchuu、hinoiri、tsukinode、tsukinoiri、kimenhi はそれを
+;	読むので、hinode のモジュールより前に置く。basho_settei も。
+
+#module tolvik_basho_settei
+
+;	basho_settei 緯度, 経度: 場所を決める (度。北緯と東経が正)。北緯 20～46 度、東経 122～154 度の
+;	ほかは stat = -1 で、場所はそのまま (決めれば 0)。その場所で読み替えた月はすべて読み替え直す。
+#deffunc basho_settei double tolvik_latitude, double tolvik_longitude
+	if (tolvik_latitude >= 20.0) & (tolvik_latitude <= 46.0) & (tolvik_longitude >= 122.0) & (tolvik_longitude <= 154.0) {
+		tolvik_place_at tolvik_latitude, tolvik_longitude
+		return 0
+	}
+	return -1
+
+#global
+
+#module tolvik_nanchuu
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	nanchuu(年, 月, 日): その日に太陽 (の中心) が子午線を通る時刻 ("11:46"。数字は半角)。
+;	1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1 (答えれば 0)。
+#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc nanchuu int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_transits@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+
+#global
+
+#module tolvik_hinoiri
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	hinoiri(年, 月, 日): その日の日の入りの時刻 ("16:38")。stat は nanchuu と同じ。
+#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc hinoiri int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_sunsets@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+
+#global
+
+#module tolvik_tsukinode
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	tsukinode(年, 月, 日): その日の月の出の時刻。月の出のない日 (月の出はおよそ 50 分ずつ遅れる
+;	ので、ひと月に一度ほど) は ""。stat は nanchuu と同じ。
+#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc tsukinode int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_moonrises@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+
+#global
+
+#module tolvik_tsukinoiri
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	tsukinoiri(年, 月, 日): その日の月の入りの時刻。月の入りのない日は ""。stat は nanchuu と同じ。
+#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc tsukinoiri int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_moonsets@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+
+#global
+
+#module tolvik_kimenhi
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	kimenhi(年, 月, 日): その日の正午 (日本標準時) の月の輝面比 (光って見える面の割合、0.00～1.00 の
+;	実数を小数 2 桁に丸めたもの。strf("%.2f", kimenhi(年, 月, 日)) で表示できる)。地球の中心から見たもの
+;	で、場所によらない。1873年1月1日～2100年12月31日の本当にある日付のほかは -1.0 で stat = -1。
+#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
+#defcfunc kimenhi int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_shared_lookup tolvik_lit@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
+	tolvik_answer_or tolvik_stat@tolvik_hinode, -1.0, double(tolvik_value - 1) / 100
+
+#global
+
+#module tolvik_hinode
+#define tolvik_days_part
+#include "tolvikdata.as"
+#const double tolvik_arcsecond 4.84813681109536e-6
+#const double tolvik_turn 6.283185307179586
+#define ctype tolvik_asin(%1) atan(%1, sqrt(1.0 - (%1) * (%1)))
+#define ctype tolvik_acos(%1) atan(sqrt(1.0 - (%1) * (%1)), %1)
+
+;	hinode(年, 月, 日): その日の日の出の時刻 ("06:51"。数字は半角)。1873年1月1日～2100年12月31日の
+;	本当にある日付のほかは "" で stat = -1 (答えれば 0)。
+#defcfunc hinode int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_time_texts(tolvik_value)
+
+;	最初の呼び出しで一度: 級数、場所 (basho_settei がまだなら東京)、節点の配列、時刻の文字列。
+#deffunc local tolvik_setup
+	tolvik_series_fill
+	if tolvik_place_set = 0 : tolvik_place_at 35.0 + 39.0 / 60 + 27.7 / 3600, 139.0 + 44.0 / 60 + 29.27 / 3600
+	ddim tolvik_series_values, 5 * 42 : ddim tolvik_node_ra, 42, 2 : ddim tolvik_node_dec, 42, 2 : ddim tolvik_node_dist, 42, 2
+	sdim tolvik_time_texts, 8, 1442
+	tolvik_forget
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
+	return
+
+;	tolvik_place_at 緯度, 経度: 場所 (度) を決め、読み替えた月を忘れる。basho_settei が呼ぶ。
+;	tolvik_rho_cos、tolvik_rho_sin: その場所の、赤道面からと地軸からの (地球の楕円体の上の) 距離 (天文単位)。
+#deffunc tolvik_place_at double tolvik_latitude, double tolvik_longitude
+	tolvik_place_set = 1
+	tolvik_place_lat = tolvik_latitude * M_PI / 180 : tolvik_place_lon = tolvik_longitude * M_PI / 180
+	tolvik_reduced_lat = atan((1.0 - 1.0 / 298.257223563) * tan(tolvik_place_lat))
+	tolvik_rho_cos = 6378.137 / 1.495978707e8 * cos(tolvik_reduced_lat)
+	tolvik_rho_sin = 6378.137 / 1.495978707e8 * (1.0 - 1.0 / 298.257223563) * sin(tolvik_reduced_lat)
+	if tolvik_last_answered : tolvik_forget
+	return
+
+;	読み替えた値を忘れる: どの月もまだ読み替えていない (0)。
+#deffunc local tolvik_forget
+	dim tolvik_decoded, tolvik_days_size : dim tolvik_transits, tolvik_days_size : dim tolvik_sunsets, tolvik_days_size
+	dim tolvik_moonrises, tolvik_days_size : dim tolvik_moonsets, tolvik_days_size : dim tolvik_lit, tolvik_days_size
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとに、5 つの時刻 (2 + その日の分、なければ 1) と正午の輝面比
+;	(100 倍に丸めて + 1)。月の 1 日の 0 時 (日本標準時) の 4 日前から月の後の 5 日まで、1 日ごとの節点で
+;	太陽と月の赤経、赤緯、距離を級数から求め、その間を 6 点で補間して、それぞれの時刻を解く。
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_month_fill 1
+	repeat 31, 1
+		tolvik_event_at = tolvik_month_base + cnt : tolvik_none = tolvik_decoded(tolvik_event_at)		; 1、月にない日は -1
+		tolvik_transits(tolvik_event_at) = tolvik_none : tolvik_sunsets(tolvik_event_at) = tolvik_none : tolvik_lit(tolvik_event_at) = tolvik_none
+		tolvik_moonrises(tolvik_event_at) = tolvik_none : tolvik_moonsets(tolvik_event_at) = tolvik_none
+	loop
+	tolvik_first_jd = 2440587.5 + tolvik_day_number(tolvik_this_year, tolvik_this_month, 1) - 0.375
+	tolvik_nodes tolvik_this_year, tolvik_this_month
+	;	太陽: 日の出、南中、日の入りが毎日ひとつずつ。月: 月の出と月の入りが、およそ 24 時間 50 分ごと。
+	repeat 3
+		tolvik_kind = cnt - 1 : tolvik_x = 0.5
+		repeat tolvik_month_days
+			tolvik_x = tolvik_solve(1, tolvik_kind, tolvik_x)
+			tolvik_set_time tolvik_kind + 1, tolvik_x
+			tolvik_x += 1.0
+		loop
+	loop
+	repeat 2
+		tolvik_kind = cnt * 2 - 1 : tolvik_x = -0.5
+		repeat
+			tolvik_x = tolvik_solve(0, tolvik_kind, tolvik_x)
+			if tolvik_x >= tolvik_month_days : break
+			if tolvik_x >= 0 : tolvik_set_time (tolvik_kind + 1) / 2 + 3, tolvik_x
+			tolvik_x += 1.035
+		loop
+	loop
+	repeat tolvik_month_days
+		tolvik_lit(tolvik_month_base + cnt + 1) = int(tolvik_lit_at(0.5 + cnt) * 100 + 0.5) + 1
+	loop
+	return
+
+;	tolvik_nodes 年, 月: 節点は、その月の 1 日 0 時の k - 4 日後 (k = 0～月の日数 + 9)。級数は項ごとに、すべての節点で足す
+;	(節点の T は等間隔なので、項の角は節点ごとに同じだけ進む)。ΔT はその月の中ほどの値、章動による
+;	恒星時のずれ tolvik_equinoxes も。
+#deffunc local tolvik_nodes int tolvik_node_year, int tolvik_node_month
+	tolvik_node_count = tolvik_month_days + 10
+	tolvik_months_year = double(tolvik_node_year) + (double(tolvik_node_month) - 0.5) / 12 - tolvik_delta_t_first_year - 0.5
+	tolvik_delta = tolvik_delta_t(int(tolvik_months_year)) + (tolvik_months_year - int(tolvik_months_year)) * (tolvik_delta_t(int(tolvik_months_year) + 1) - tolvik_delta_t(int(tolvik_months_year)))
+	tolvik_t0 = (tolvik_first_jd - 4 + tolvik_delta / 86400 - 2451545.0) / 36525 : tolvik_t_step = 1.0 / 36525
+	repeat 5
+		tolvik_series = cnt : tolvik_poly_at = tolvik_series * 5
+		repeat tolvik_node_count, tolvik_series * 42
+			tolvik_t = tolvik_t0 + tolvik_t_step * (cnt - tolvik_series * 42)
+			tolvik_series_values(cnt) = tolvik_series_polys(tolvik_poly_at) + tolvik_t * (tolvik_series_polys(tolvik_poly_at + 1) + tolvik_t * (tolvik_series_polys(tolvik_poly_at + 2) + tolvik_t * (tolvik_series_polys(tolvik_poly_at + 3) + tolvik_t * tolvik_series_polys(tolvik_poly_at + 4))))
+		loop
+		repeat tolvik_series_starts(tolvik_series + 1) - tolvik_series_starts(tolvik_series), tolvik_series_starts(tolvik_series)
+			tolvik_term_at = cnt * 4 : tolvik_amplitude = tolvik_series_terms(tolvik_term_at)
+			tolvik_angle = tolvik_series_terms(tolvik_term_at + 1) + tolvik_t0 * (tolvik_series_terms(tolvik_term_at + 2) + tolvik_t0 * tolvik_series_terms(tolvik_term_at + 3))
+			tolvik_angle_step = tolvik_t_step * (tolvik_series_terms(tolvik_term_at + 2) + tolvik_t0 * 2 * tolvik_series_terms(tolvik_term_at + 3))
+			repeat tolvik_node_count, tolvik_series * 42
+				tolvik_series_values(cnt) += tolvik_amplitude * sin(tolvik_angle) : tolvik_angle += tolvik_angle_step
+			loop
+		loop
+	loop
+	repeat tolvik_node_count
+		tolvik_t = tolvik_t0 + tolvik_t_step * cnt
+		tolvik_node_ecliptic
+		tolvik_node_place 0, cnt, tolvik_series_values(cnt), tolvik_series_values(42 + cnt), tolvik_series_values(84 + cnt)
+		tolvik_node_place 1, cnt, tolvik_series_values(126 + cnt), 0.0, tolvik_series_values(168 + cnt)
+		if cnt = tolvik_node_count / 2 {
+			tolvik_nutation_sum = 0.0
+			repeat 4
+				tolvik_term_at = cnt * 4
+				tolvik_nutation_sum += tolvik_nutation(tolvik_term_at) * sin(tolvik_nutation(tolvik_term_at + 1) + tolvik_t * (tolvik_nutation(tolvik_term_at + 2) + tolvik_t * tolvik_nutation(tolvik_term_at + 3)))
+			loop
+			tolvik_equinoxes = tolvik_nutation_sum * cos(tolvik_obliquity_now) * tolvik_arcsecond
+		}
+	loop
+	return
+
+;	その T の黄道傾斜角 tolvik_obliquity_now (ラジアン)。
+#deffunc local tolvik_node_ecliptic
+	tolvik_node_omega = tolvik_nutation(1) + tolvik_t * (tolvik_nutation(2) + tolvik_t * tolvik_nutation(3))
+	tolvik_obliquity_now = (tolvik_obliquity(0) + tolvik_t * (tolvik_obliquity(1) + tolvik_t * (tolvik_obliquity(2) + tolvik_t * tolvik_obliquity(3))) + 9.20 * cos(tolvik_node_omega)) * tolvik_arcsecond
+	return
+
+;	tolvik_node_place 天体, 節点, 黄経, 黄緯, 距離 (秒角。距離は 206264.8 倍の自然対数): その節点の赤経
+;	(前の節点から続くように)、赤緯、距離 (天文単位)。天体は 0 月、1 太陽。
+#deffunc local tolvik_node_place int tolvik_body, int tolvik_node, double tolvik_longitude_as, double tolvik_latitude_as, double tolvik_distance_as
+	tolvik_lambda = tolvik_longitude_as * tolvik_arcsecond : tolvik_beta = tolvik_latitude_as * tolvik_arcsecond
+	tolvik_ra = atan(sin(tolvik_lambda) * cos(tolvik_obliquity_now) - tan(tolvik_beta) * sin(tolvik_obliquity_now), cos(tolvik_lambda))
+	if tolvik_node {
+		tolvik_ra -= tolvik_turn * int((tolvik_ra - tolvik_node_ra(tolvik_node - 1, tolvik_body)) / tolvik_turn)
+		if tolvik_ra - tolvik_node_ra(tolvik_node - 1, tolvik_body) > M_PI : tolvik_ra -= tolvik_turn
+		if tolvik_ra - tolvik_node_ra(tolvik_node - 1, tolvik_body) < -M_PI : tolvik_ra += tolvik_turn
+	}
+	tolvik_node_ra(tolvik_node, tolvik_body) = tolvik_ra
+	tolvik_node_dec(tolvik_node, tolvik_body) = tolvik_asin(sin(tolvik_beta) * cos(tolvik_obliquity_now) + cos(tolvik_beta) * sin(tolvik_obliquity_now) * sin(tolvik_lambda))
+	tolvik_node_dist(tolvik_node, tolvik_body) = expf(tolvik_distance_as * tolvik_arcsecond)
+	return
+
+;	tolvik_solve(天体, 種類, x): x 日に近い、その天体の出 (種類 -1)、南中 (0)、入り (1) の時刻 (月の 1 日
+;	0 時から何日か)。その場所から見た時角が、出入りの時角 (地平線で 35 分 8 秒の屈折、太陽は上の縁)
+;	か 0 になるまで、時角の差を割線法で詰める (0.000001 ラジアンまで。およそ 0.014 秒)。
+#defcfunc local tolvik_solve int tolvik_body, int tolvik_kind_asked, double tolvik_guess
+	tolvik_solved = tolvik_guess
+	repeat 8
+		tolvik_place_of tolvik_body, tolvik_solved
+		tolvik_days_j2000 = tolvik_first_jd + tolvik_solved - 2451545.0 : tolvik_tu = tolvik_days_j2000 / 36525
+		tolvik_sidereal = (280.46061837 + 360.98564736629 * tolvik_days_j2000 + tolvik_tu * tolvik_tu * (0.000387933 - tolvik_tu / 38710000)) * M_PI / 180 + tolvik_equinoxes + tolvik_place_lon
+		tolvik_hour = tolvik_sidereal - tolvik_at_ra
+		tolvik_cx = tolvik_at_dist * cos(tolvik_at_dec) * cos(tolvik_hour) - tolvik_rho_cos
+		tolvik_cy = tolvik_at_dist * cos(tolvik_at_dec) * sin(tolvik_hour)
+		tolvik_cz = tolvik_at_dist * sin(tolvik_at_dec) - tolvik_rho_sin
+		tolvik_topo_hour = atan(tolvik_cy, tolvik_cx) : tolvik_topo_dec = atan(tolvik_cz, sqrt(tolvik_cx * tolvik_cx + tolvik_cy * tolvik_cy))
+		tolvik_target = 0.0
+		if tolvik_kind_asked {
+			tolvik_horizon = -2108.0 * tolvik_arcsecond
+			if tolvik_body : tolvik_horizon -= 959.63 * tolvik_arcsecond / tolvik_at_dist
+			tolvik_target = tolvik_acos((sin(tolvik_horizon) - sin(tolvik_place_lat) * sin(tolvik_topo_dec)) / (cos(tolvik_place_lat) * cos(tolvik_topo_dec))) * tolvik_kind_asked
+		}
+		tolvik_left = tolvik_target - tolvik_topo_hour
+		tolvik_left -= tolvik_turn * int(tolvik_left / tolvik_turn)
+		if tolvik_left > M_PI : tolvik_left -= tolvik_turn
+		if tolvik_left < -M_PI : tolvik_left += tolvik_turn
+		if absf(tolvik_left) < 0.000001 : break
+		if cnt {
+			tolvik_rate = (tolvik_left_before - tolvik_left) / (tolvik_solved - tolvik_solved_before)
+		} else {
+			if tolvik_body : tolvik_rate = 6.2660 : else : tolvik_rate = 6.0704
+		}
+		tolvik_solved_before = tolvik_solved : tolvik_left_before = tolvik_left
+		tolvik_solved += tolvik_left / tolvik_rate
+		;	節点の外へは出ない (月の 1 日の 1 日半前から、月の 2 日後まで)。
+		if tolvik_solved < -1.5 : tolvik_solved = -1.5
+		if tolvik_solved > tolvik_month_days + 2 : tolvik_solved = 0.0 + tolvik_month_days + 2
+	loop
+	return tolvik_solved
+
+;	tolvik_lit_at(x): x 日 (月の 1 日 0 時から) の月の輝面比 (0～1): 地心から見た太陽と月の離角と距離
+;	から、月の位相角を求めて (1 + cos 位相角) / 2。
+#defcfunc local tolvik_lit_at double tolvik_at
+	tolvik_place_of 1, tolvik_at
+	tolvik_sun_ra = tolvik_at_ra : tolvik_sun_dec = tolvik_at_dec : tolvik_sun_dist = tolvik_at_dist
+	tolvik_place_of 0, tolvik_at
+	tolvik_elongation = tolvik_acos(sin(tolvik_sun_dec) * sin(tolvik_at_dec) + cos(tolvik_sun_dec) * cos(tolvik_at_dec) * cos(tolvik_sun_ra - tolvik_at_ra))
+	tolvik_phase_angle = atan(tolvik_sun_dist * sin(tolvik_elongation), tolvik_at_dist - tolvik_sun_dist * cos(tolvik_elongation))
+	return (1.0 + cos(tolvik_phase_angle)) / 2
+
+;	tolvik_set_time 時刻, x: 月の 1 日 0 時から x 日の時刻を、その日の時刻の値 (0 日の出、1 南中、
+;	2 日の入り、3 月の出、4 月の入り) に。
+#deffunc local tolvik_set_time int tolvik_which, double tolvik_at
+	tolvik_event_day = int(tolvik_at) + 1
+	tolvik_event_minute = int((tolvik_at - int(tolvik_at)) * 1440 + 0.5)
+	if tolvik_event_minute > 1439 : tolvik_event_minute = 1439
+	tolvik_time_texts(2 + tolvik_event_minute) = strf("%02d:%02d", tolvik_event_minute / 60, tolvik_event_minute \ 60)
+	tolvik_event_at = tolvik_month_base + tolvik_event_day
+	if tolvik_which = 0 : tolvik_decoded(tolvik_event_at) = 2 + tolvik_event_minute
+	if tolvik_which = 1 : tolvik_transits(tolvik_event_at) = 2 + tolvik_event_minute
+	if tolvik_which = 2 : tolvik_sunsets(tolvik_event_at) = 2 + tolvik_event_minute
+	if tolvik_which = 3 : tolvik_moonrises(tolvik_event_at) = 2 + tolvik_event_minute
+	if tolvik_which = 4 : tolvik_moonsets(tolvik_event_at) = 2 + tolvik_event_minute
+	return
+
+;	tolvik_place_of 天体, x: 月の 1 日 0 時から x 日 (-1～月の日数 + 1) の、その天体の地心の赤経
+;	tolvik_at_ra、赤緯 tolvik_at_dec、距離 tolvik_at_dist (前後 6 つの節点の Lagrange 補間)。
+#deffunc local tolvik_place_of int tolvik_body, double tolvik_at
+	tolvik_from = tolvik_at + 4.0 : tolvik_k = int(tolvik_from) : tolvik_p = tolvik_from - tolvik_k
+	tolvik_w_a = tolvik_p + 2 : tolvik_w_b = tolvik_p + 1 : tolvik_w_d = tolvik_p - 1 : tolvik_w_e = tolvik_p - 2 : tolvik_w_f = tolvik_p - 3
+	tolvik_weights = tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_e * tolvik_w_f / -120, tolvik_w_a * tolvik_p * tolvik_w_d * tolvik_w_e * tolvik_w_f / 24, tolvik_w_a * tolvik_w_b * tolvik_w_d * tolvik_w_e * tolvik_w_f / -12, tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_e * tolvik_w_f / 12, tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_f / -24, tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_e / 120
+	tolvik_at_ra = 0.0 : tolvik_at_dec = 0.0 : tolvik_at_dist = 0.0
+	repeat 6, tolvik_k - 2
+		tolvik_at_ra += tolvik_weights(cnt - tolvik_k + 2) * tolvik_node_ra(cnt, tolvik_body)
+		tolvik_at_dec += tolvik_weights(cnt - tolvik_k + 2) * tolvik_node_dec(cnt, tolvik_body)
+		tolvik_at_dist += tolvik_weights(cnt - tolvik_k + 2) * tolvik_node_dist(cnt, tolvik_body)
+	loop
 	return
 
 #global

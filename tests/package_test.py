@@ -185,17 +185,19 @@ class Archive(unittest.TestCase):
                           "getwareki", "youbi", "getshinreki", "kanshi", "senjitsu", "zassetsu", "senjitsucode",
                           "zassetsucode", "tsuusan", "nissu", "eigyoubi", "renkyuu", "eigyoubisuu", "gethizuke",
                           "geteigyoubi", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin", "sekkijikoku",
-                          "sakubou", "sakuboujikoku", "getsurei"])
+                          "sakubou", "sakuboujikoku", "getsurei", "hinode", "nanchuu", "hinoiri", "tsukinode",
+                          "tsukinoiri", "kimenhi", "shiomei", "basho_settei"])
         # The host's reader types a record by the last %type above it.
         def type_of(keyword):
             index = next(i for i, line in enumerate(lines) if line == "%index" and lines[i + 1] == keyword)
             return [lines[i + 1] for i in range(index) if lines[i] == "%type"][-1]
         for command in ("getroku", "getkyureki", "getwareki", "getshinreki", "gethizuke", "geteigyoubi", "eigyoubi_settei",
-                        "eigyoubi_yasumi", "eigyoubi_shukkin"):
+                        "eigyoubi_yasumi", "eigyoubi_shukkin", "basho_settei"):
             self.assertEqual(type_of(command), "拡張命令", command)
         for function in ("rokuyo", "rokuyocode", "kyureki", "sekki", "shukujitsu", "wareki", "youbi", "kanshi", "senjitsu",
                          "zassetsu", "senjitsucode", "zassetsucode", "tsuusan", "nissu", "eigyoubi", "renkyuu", "eigyoubisuu",
-                         "sekkijikoku", "sakubou", "sakuboujikoku", "getsurei"):
+                         "sekkijikoku", "sakubou", "sakuboujikoku", "getsurei", "hinode", "nanchuu", "hinoiri", "tsukinode",
+                         "tsukinoiri", "kimenhi", "shiomei"):
             self.assertEqual(type_of(function), "拡張関数", function)
 
     def test_help_records_have_no_doubled_blank_lines(self):

@@ -10,8 +10,17 @@ reference_days(lat, lon, first, last) gives, for each JST day from first to
 last (datetime.date), its minutes of the day (0-1439, or None where the day
 has none) of sunrise, the Sun's transit, sunset, moonrise and moonset, and
 how far each moment lies from the day's ends (seconds), for the close calls.
+lit_at_noon(day) gives the Moon's lit fraction at 12:00 JST (geocentric).
+
+Run as a program, it writes tests/sunmoon_expected.txt, the expectations of
+the real host's cases in every runtime: a line a day of 2021 at Tokyo and
+at Wakkanai, "PLACE Y-M-D" and the five minutes ("HH:MM", "-" for none;
+"~" after one whose moment, or the day's neighbour's, lies within two
+seconds of midnight, where the day depends on a second) and the lit
+fraction to four places. Usage: /usr/bin/python3 sunmoon_reference.py OUT
 """
 import datetime
+import sys
 
 import ephem
 
@@ -53,3 +62,30 @@ def reference_days(lat, lon, first, last):
         yield day, [None if t is None else minute_of(t, start) for t in moments], \
             [None if t is None else min(t - start, end - t) * 86400 for t in moments]
         day += datetime.timedelta(1)
+
+
+def lit_at_noon(day):
+    return ephem.Moon(ephem.Date(datetime.datetime(day.year, day.month, day.day, 3))).moon_phase
+
+
+TOKYO = (35 + 39 / 60 + 27.7 / 3600, 139 + 44 / 60 + 29.27 / 3600)
+WAKKANAI = (45.415, 141.673)
+CLOSE = 2.0  # seconds from midnight
+
+
+def expected_lines(first=datetime.date(2021, 1, 1), last=datetime.date(2021, 12, 31)):
+    for name, (lat, lon) in (("Tokyo", TOKYO), ("Wakkanai", WAKKANAI)):
+        days = list(reference_days(lat, lon, first - datetime.timedelta(1), last + datetime.timedelta(1)))
+        for i in range(1, len(days) - 1):
+            day, minutes, ends = days[i]
+            fields = []
+            for k in range(len(EVENTS)):
+                close = any(e[k] is not None and e[k] < CLOSE for _, _, e in days[i - 1:i + 2])
+                text = "-" if minutes[k] is None else f"{minutes[k] // 60:02d}:{minutes[k] % 60:02d}"
+                fields.append(text + ("~" if close else ""))
+            yield f"{name} {day.year}-{day.month}-{day.day} {' '.join(fields)} {lit_at_noon(day):.4f}"
+
+
+if __name__ == "__main__":
+    with open(sys.argv[1], "w", encoding="utf-8") as f:
+        f.writelines(line + "\n" for line in expected_lines())

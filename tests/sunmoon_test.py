@@ -19,7 +19,7 @@ import sunmoon_reference  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SERIES = os.path.join(ROOT, "generated", "sunmoon_series.h")
-TOKYO = (35 + 39 / 60 + 27.7 / 3600, 139 + 44 / 60 + 29.27 / 3600)
+TOKYO = sunmoon_reference.TOKYO
 
 
 class SunMoonSeries(unittest.TestCase):
@@ -37,6 +37,10 @@ class SunMoonSeries(unittest.TestCase):
         self.assertEqual(re.sub(number, "#", rerun), re.sub(number, "#", kept))
         for a, b in zip(re.findall(number, rerun), re.findall(number, kept)):
             self.assertLessEqual(abs(float(a) - float(b)), 5e-6 + 1e-14 * abs(float(b)), f"{a} against {b}")
+
+    def test_the_real_hosts_expectations_are_the_references(self):
+        with open(os.path.join(ROOT, "tests", "sunmoon_expected.txt"), encoding="utf-8") as f:
+            self.assertEqual(f.read().splitlines(), list(sunmoon_reference.expected_lines()))
 
     def test_series_keep_within_what_a_minute_needs(self):
         # Arcseconds (rms, worst) off the ephemeris: the Moon's a few, the

@@ -55,6 +55,8 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+
 #include "civil.h"
 #include "convert.h"
 #include "eras.h"
@@ -63,6 +65,7 @@
 #include "oldcalendar.h"
 #include "sky_moments.h"
 #include "sun_events.h"
+#include "sunmoon_series.h"
 #include "tolvikget.h"
 
 namespace {
@@ -224,6 +227,19 @@ void print_calendar() {
         "#define tolvik_month_hex \"%s\"\n"
         "#define tolvik_day_hex \"%s\"\n",
         term_hex.c_str(), hex_of("閏").c_str(), hex_of("月").c_str(), hex_of("日").c_str());
+
+    std::string tide_hex, tide_of_day = "0";
+    for (std::string_view name : note_rules::tide_names) tide_hex += hex_of(name);
+    for (const note_rules::tide_run& run : note_rules::tide_runs)
+        while (static_cast<int>(tide_of_day.size()) <= run.last_day)
+            tide_of_day += static_cast<char>('0' + note_rules::place_in(note_rules::tide_names, run.name));
+    if (tide_hex.size() != 5 * 2 * 8 || tide_of_day.size() != 31 || tide_of_day.find('0' - 1) != std::string::npos)
+        fail("tide names are not five of two characters for days 1 to 30", 0, 0, 0);
+    std::printf(
+        ";\ttolvik_tide_hex: 潮名 (大潮、中潮、小潮、長潮、若潮。1 つ 2 文字)。tolvik_tide_of_day: 旧暦の\n"
+        ";\t日 1～30 の潮名の番号 (48 + 番号。facts/note_rules.h の目安の決まり。0 バイト目は使わない)。\n"
+        "#define tolvik_tide_hex \"%s\"\n#define tolvik_tide_of_day \"%s\"\n",
+        tide_hex.c_str(), tide_of_day.c_str());
 }
 
 // A value as n digits of base 32, the most significant first, each the
@@ -662,6 +678,78 @@ void print_sky() {
     std::printf("%s\n", fill.c_str());
 }
 
+// The series of the Sun's and the Moon's places (sunmoon_series.h), as
+// doubles that tolvik_series_fill puts into arrays: tolvik_series_terms (4
+// a term: amplitude, phase, rate, rate2), tolvik_series_polys (5 a series),
+// tolvik_series_starts (each series' first term, and the end), in the order
+// moon_longitude, moon_latitude, moon_distance, sun_longitude, sun_distance;
+// tolvik_nutation (4 a term, its first the argument of the obliquity's cos
+// term), tolvik_obliquity (4), tolvik_delta_t (a year from
+// delta_t_first_year). Every number has a decimal point, so that HSP keeps
+// each array double.
+void print_sunmoon() {
+    std::printf(
+        ";\t太陽と月の位置の級数 (generated/sunmoon_series.h から。天体暦に合わせた、黄経・黄緯・距離の\n"
+        ";\t多項式と振幅 * sin(位相 + 率 * T + 率2 * T^2) の項。T は 2000年1月1日 12 時 (力学時) からの\n"
+        ";\tユリウス世紀)。tolvik_series_fill が配列に入れる: tolvik_series_terms (項ごとに 4 つ)、\n"
+        ";\ttolvik_series_polys (級数ごとに 5 つ)、tolvik_series_starts (級数ごとの最初の項と終わり。月の黄経、\n"
+        ";\t黄緯、距離、太陽の黄経、距離の順)、tolvik_nutation (章動の項)、tolvik_obliquity (黄道傾斜角の\n"
+        ";\t多項式)、tolvik_delta_t (%d 年からの年ごとの 7 月 1 日の ΔT、秒)。\n",
+        delta_t_first_year);
+    const struct { const series_term* terms; std::size_t count; const double* polynomial; } series[] = {
+        {moon_longitude_terms, std::size(moon_longitude_terms), moon_longitude_polynomial},
+        {moon_latitude_terms, std::size(moon_latitude_terms), moon_latitude_polynomial},
+        {moon_distance_terms, std::size(moon_distance_terms), moon_distance_polynomial},
+        {sun_longitude_terms, std::size(sun_longitude_terms), sun_longitude_polynomial},
+        {sun_distance_terms, std::size(sun_distance_terms), sun_distance_polynomial},
+    };
+    // A double as HSP reads it: always with a decimal point or an exponent.
+    auto number = [](double v, const char* format) {
+        char text[40];
+        std::snprintf(text, sizeof text, format, v);
+        return std::string(text) + (std::strpbrk(text, ".e") ? "" : ".0");
+    };
+    auto list = [&](const double* values, std::size_t count, const char* format) {
+        std::string out;
+        for (std::size_t k = 0; k < count; ++k) out += (k ? ", " : "") + number(values[k], format);
+        return out;
+    };
+    auto term_list = [&](const series_term* terms, std::size_t count) {
+        std::string out;
+        for (std::size_t k = 0; k < count; ++k) {
+            const series_term& t = terms[k];
+            out += (k ? ", " : "") + number(t.amplitude, "%.4f") + ", " + number(t.phase, "%.9f") + ", " + number(t.rate, "%.9f") +
+                   ", " + number(t.rate2, "%.9f");
+        }
+        return out;
+    };
+    // The terms, 4 to a macro of one assignment.
+    std::vector<std::string> parts;
+    std::string starts, polys;
+    std::size_t at = 0;
+    for (const auto& one : series) {
+        starts += std::to_string(at) + ", ";
+        for (std::size_t i = 0; i < one.count; i += 4)
+            parts.push_back("tolvik_series_terms(" + std::to_string((at + i) * 4) + ") = " +
+                            term_list(one.terms + i, std::min<std::size_t>(4, one.count - i)));
+        at += one.count;
+        polys += (polys.empty() ? "" : ", ") + list(one.polynomial, 5, "%.6f");
+    }
+    starts += std::to_string(at);
+    for (std::size_t k = 0; k < parts.size(); ++k) std::printf("#define tolvik_series_%zu %s\n", k, parts[k].c_str());
+    std::printf("#const tolvik_delta_t_first_year %d\n", delta_t_first_year);
+    std::printf("#define tolvik_series_fill ddim tolvik_series_terms, %zu : \\\n", at * 4);
+    for (std::size_t k = 0; k < parts.size(); k += 8) {
+        std::printf("\t");
+        for (std::size_t j = k; j < std::min(parts.size(), k + 8); ++j) std::printf("tolvik_series_%zu : ", j);
+        std::printf("\\\n");
+    }
+    std::printf("\ttolvik_series_polys = %s : \\\n\ttolvik_series_starts = %s : \\\n", polys.c_str(), starts.c_str());
+    std::printf("\ttolvik_nutation = %s : \\\n", term_list(nutation_terms, std::size(nutation_terms)).c_str());
+    std::printf("\ttolvik_obliquity = %s : \\\n", list(obliquity_polynomial, 4, "%.10g").c_str());
+    std::printf("\ttolvik_delta_t = %s\n", list(delta_t_seconds, std::size(delta_t_seconds), "%.2f").c_str());
+}
+
 // The part of the functions of a day (shukujitsu, wareki, getwareki,
 // youbi, getshinreki): the range, its readers (days_reader.as) and data.
 void print_days() {
@@ -678,6 +766,7 @@ void print_days() {
     print_new_from_old();
     print_notes();
     print_sky();
+    print_sunmoon();
 }
 
 }  // namespace

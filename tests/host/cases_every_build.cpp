@@ -221,6 +221,11 @@ TEST(Host, AnswersAndRefusesAsAFunctionsFirstCall) {
     const std::vector<std::string> refusals_first = {
         "getsurei: -1.0/-1 -1.0/-1 0.4/0",
         "sakuboujikoku: /-1 /-1 01:29/0",
+        "nanchuu: /-1 /-1 11:55/0",
+        "hinoiri: /-1 /-1 17:26/0",
+        "tsukinode: /-1 /-1 09:51/0",
+        "tsukinoiri: /-1 /-1 23:30/0",
+        "kimenhi: -1.00/-1 -1.00/-1 0.35/0",
         "senjitsucode: -1/-1 -1/-1 7/7",
         "zassetsucode: -1/-1 -1/-1 257/257",
         "getroku: kept/-1 kept/-1 大安/0",
@@ -248,7 +253,10 @@ TEST(Host, AnswersAndRefusesAsAFunctionsFirstCall) {
         "eigyoubi_yasumi: /-1 /-1 /0",
         "eigyoubi_shukkin: /-1 /-1 /0",
         "sekkijikoku: /-1 /-1 05:50/0",
-        "sakubou: /-1 /-1 新月/0"};
+        "sakubou: /-1 /-1 新月/0",
+        "hinode: /-1 /-1 06:25/0",
+        "shiomei: /-1 /-1 小潮/0",
+        "basho_settei: /-1 /-1 /0"};
     std::vector<std::string> answers_first;  // each line's last call alone (the two refusals hold no blank)
     for (const std::string& line : refusals_first) {
         const std::size_t colon = line.find(':');
@@ -331,13 +339,15 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
             "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break", "strf", "double",
-            "instr", "continue"};
+            "instr", "continue", "ddim", "sin", "cos", "tan", "atan", "sqrt", "expf", "absf", "M_PI"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
                                                   "kanshi", "senjitsu", "zassetsu", "senjitsucode", "zassetsucode",
                                                   "tsuusan", "gethizuke", "nissu", "eigyoubi", "renkyuu", "geteigyoubi",
                                                   "eigyoubisuu", "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin",
-                                                  "sekkijikoku", "sakubou", "sakuboujikoku", "getsurei"};
+                                                  "sekkijikoku", "sakubou", "sakuboujikoku", "getsurei",
+                                                  "hinode", "nanchuu", "hinoiri", "tsukinode", "tsukinoiri", "kimenhi",
+                                                  "shiomei", "basho_settei"};
         const std::string bytes = read_file(include_path(setups[0], file));
         const std::string text = setups[0].on_linux ? bytes : convert(bytes, "CP932", "UTF-8");
         std::set<std::string> strangers;

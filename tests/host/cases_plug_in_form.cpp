@@ -226,7 +226,9 @@ void HelpFileReadsInTheHostsOwnReader::TestBody() {
                                                   "senjitsu", "zassetsu", "senjitsucode", "zassetsucode", "tsuusan",
                                                   "nissu", "eigyoubi", "renkyuu", "eigyoubisuu", "gethizuke", "geteigyoubi",
                                                   "eigyoubi_settei", "eigyoubi_yasumi", "eigyoubi_shukkin", "sekkijikoku",
-                                                  "sakubou", "sakuboujikoku", "getsurei"}))
+                                                  "sakubou", "sakuboujikoku", "getsurei", "hinode", "nanchuu",
+                                                  "hinoiri", "tsukinode", "tsukinoiri", "kimenhi", "shiomei",
+                                                  "basho_settei"}))
         << "the keywords helpfile.hsp asks for";
 
     const std::vector<std::string> lines = lines_of(output_in_utf8(setups[0], r));

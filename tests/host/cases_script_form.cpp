@@ -421,6 +421,8 @@ public:
                         "\tmes \"\" + nissu(2024, 2) + senjitsucode(2024, 1, 1) + zassetsucode(2026, 2, 3) + eigyoubi(2026, 9, 21) + "
                         "renkyuu(2019, 5, 1) + eigyoubisuu(2026, 12, 1, 2027, 1, 31)\n"},
             {"sky", "\tmes sekkijikoku(2026, 12, 22) + sakubou(1968, 1, 30) + sakuboujikoku(1968, 1, 30) + getsurei(1968, 1, 30)\n"},
+            {"sunmoon", "\tbasho_settei 43.0, 141.3\n\tmes hinode(2021, 1, 6) + nanchuu(2021, 1, 6) + hinoiri(2021, 1, 6) + "
+                        "tsukinode(2021, 1, 6) + tsukinoiri(2021, 1, 6) + kimenhi(2021, 1, 6) + shiomei(2021, 1, 6)\n"},
         };
         std::string every = "\ts = \"\"\n\tgetroku s, 2000, 1, 1\n";
         for (const auto& [name, body] : sections) every += body;
