@@ -404,10 +404,10 @@
 #var tolvik_joined_names@tolvik_senjitsu, tolvik_joined_text@tolvik_senjitsu, tolvik_old_day@tolvik_senjitsu
 #var tolvik_old_month_days@tolvik_senjitsu, tolvik_fujou_first@tolvik_senjitsu, tolvik_joined_names@tolvik_zassetsu
 #var tolvik_joined_text@tolvik_zassetsu, tolvik_last_answered@tolvik_getshinreki, tolvik_decoded@tolvik_getshinreki
-#var tolvik_last_answered@tolvik_hinode, tolvik_decoded@tolvik_hinode, tolvik_transits@tolvik_hinode, tolvik_sunsets@tolvik_hinode
-#var tolvik_moonrises@tolvik_hinode, tolvik_moonsets@tolvik_hinode, tolvik_lit@tolvik_hinode, tolvik_time_texts@tolvik_hinode
-#var tolvik_place_set@tolvik_hinode, tolvik_obliquity_now@tolvik_hinode, tolvik_left_before@tolvik_hinode, tolvik_solved_before@tolvik_hinode
-#var tolvik_at_ra@tolvik_hinode, tolvik_at_dec@tolvik_hinode, tolvik_at_dist@tolvik_hinode, tolvik_tides_made@tolvik_shiomei, tolvik_old_date@tolvik_shiomei
+#var tolvik_last_answered@tolvik_hinode, tolvik_decoded@tolvik_hinode, tolvik_transits@tolvik_hinode
+#var tolvik_moon_times@tolvik_hinode, tolvik_time_texts@tolvik_hinode
+#var tolvik_place_set@tolvik_hinode, tolvik_obliquity_now@tolvik_hinode, tolvik_left_before@tolvik_hinode, tolvik_solved_before@tolvik_hinode, tolvik_found_before@tolvik_hinode, tolvik_nodes_month@tolvik_hinode, tolvik_slot_month@tolvik_hinode
+#var tolvik_at_ra@tolvik_hinode, tolvik_at_dec@tolvik_hinode, tolvik_at_dist@tolvik_hinode, tolvik_last_answered@tolvik_shiomei, tolvik_decoded@tolvik_shiomei, tolvik_tides@tolvik_shiomei
 
 
 ;	---- 旧暦と二十四節気 (どちらの形でも、tolvikdata.as の表から) ----
@@ -417,33 +417,6 @@
 ;	入らない (同じモジュールの関数どうしの呼び出しも使ったと数えるので、1 つの
 ;	モジュールに 1 つの関数にしている)。tolvik_*_last は最後の年で、用意するまでは
 ;	0 なので、どの日付も範囲の外に見え、そこで用意する。
-
-#module tolvik_shiomei
-#define tolvik_calendar_part
-#include "tolvikdata.as"
-
-;	shiomei(年, 月, 日): その日の潮名 (大潮、中潮、小潮、長潮、若潮)。旧暦の日から、目安の決まり
-;	(facts/note_rules.h) で求める。潮見表ではない。範囲外か、ない日付なら "" で stat = -1
-;	(答えれば 0)。旧暦の日は getkyureki に尋ね、stat もそのまま返す (呼ぶモジュールは呼ばれる
-;	モジュールより前に置く)。
-#defcfunc shiomei int tolvik_year, int tolvik_month, int tolvik_day
-	if tolvik_tides_made = 0 {
-		sdim tolvik_tide_names, 8, 5
-		repeat 5
-			tolvik_maketext tolvik_tide_names(cnt), tolvik_tide_hex, cnt * 2, 2
-		loop
-		tolvik_tide_days = tolvik_tide_of_day
-		sdim tolvik_tides, 8, 31			; 旧暦の日 1～30 の潮名
-		repeat 30, 1
-			tolvik_tides(cnt) = tolvik_tide_names(peek(tolvik_tide_days, cnt) - 48)
-		loop
-		tolvik_tides_made = 1
-	}
-	getkyureki tolvik_old_date, tolvik_year, tolvik_month, tolvik_day
-	if stat : return ""
-	return tolvik_tides(tolvik_old_date(2))
-
-#global
 
 #module tolvik_getkyureki
 #define tolvik_calendar_part
@@ -548,6 +521,55 @@
 
 #global
 
+
+#module tolvik_shiomei
+#define tolvik_days_part
+#include "tolvikdata.as"
+
+;	shiomei(年, 月, 日): その日の潮名 (大潮、中潮、小潮、長潮、若潮)。旧暦の日から、目安の決まり
+;	(facts/note_rules.h) で求める。潮見表ではない。1873年1月1日～2100年12月31日の本当にある日付の
+;	ほかは "" で stat = -1 (答えれば 0)。旧暦の日は、年ごとの 1 月 1 日の旧暦の日と月の長さ
+;	(tolvikdata.as の tolvik_tide_table) から数える (旧暦の表 tolvik_cal_table よりずっと小さい)。
+#defcfunc shiomei int tolvik_year, int tolvik_month, int tolvik_day
+	tolvik_day_lookup tolvik_days_first_year
+	tolvik_text_answer tolvik_tides(tolvik_value - 1)
+
+;	最初の呼び出しで一度: 読み替える配列、年ごとの表、5 つの名前と、旧暦の日 1～30 の潮名。
+#deffunc local tolvik_setup
+	dim tolvik_decoded, tolvik_days_size
+	tolvik_tide_text = tolvik_tide_table : tolvik_tide_days = tolvik_tide_of_day
+	sdim tolvik_tide_names, 8, 5
+	repeat 5
+		tolvik_maketext tolvik_tide_names(cnt), tolvik_tide_hex, cnt * 2, 2
+	loop
+	sdim tolvik_tides, 8, 30
+	repeat 30
+		tolvik_tides(cnt) = tolvik_tide_names(peek(tolvik_tide_days, cnt + 1) - 48)
+	loop
+	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
+	return
+
+;	tolvik_decode 年, 月: その月の日ごとの 旧暦の日 (1～30)。その年の 1 月 1 日の旧暦の月から、月の長さを
+;	たどって、その月の 1 日の旧暦の日を数え、あとは 1 日ずつ (月の終わりで次の月の 1 日へ)。
+#deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
+	tolvik_month_begun
+	tolvik_tide_at = (tolvik_this_year - tolvik_days_first_year) * 4
+	tolvik_month_lengths = tolvik_table_value(tolvik_tide_text, tolvik_tide_at + 1) | (tolvik_table_value(tolvik_tide_text, tolvik_tide_at + 2) << 5) | (tolvik_table_value(tolvik_tide_text, tolvik_tide_at + 3) << 10)
+	;	1 月 1 日の旧暦の月の初めから、その月の 1 日まで何日か。
+	tolvik_old_day = tolvik_table_value(tolvik_tide_text, tolvik_tide_at) + tolvik_day_number(tolvik_this_year, tolvik_this_month, 1) - tolvik_day_number(tolvik_this_year, 1, 1)
+	tolvik_old_month = 0
+	repeat 31, 1
+		if cnt > tolvik_month_days : tolvik_day_refused : continue
+		repeat
+			tolvik_old_length = 29 + ((tolvik_month_lengths >> tolvik_old_month) & 1)
+			if tolvik_old_day < tolvik_old_length : break
+			tolvik_old_day -= tolvik_old_length : tolvik_old_month++
+		loop
+		tolvik_decoded(tolvik_month_base + cnt) = tolvik_old_day + 1 : tolvik_old_day++
+	loop
+	return
+
+#global
 
 ;	---- 空の時刻: 節気の時刻、月の満ち欠け、月齢 (どちらの形でも、tolvikdata.as から) ----
 ;	時刻は日本標準時の分で、近いほうへ丸める (05:49:59 は 05:50)。その日の最後の 30 秒のものは
@@ -755,6 +777,19 @@
 ;	が月ごとにその月のすべての時刻を読み替え、nanchuu、hinoiri、tsukinode、tsukinoiri、kimenhi はそれを
 ;	読むので、hinode のモジュールより前に置く。basho_settei も。
 
+;	tolvik_sky_read 表, 表の番号: その日 (tolvik_year, tolvik_month, tolvik_day) の値を tolvik_value に (答え
+;	ない日付なら -1)。その月を読み替えた枠があれば (値が 0 でなければ) そこから読み、なければ tolvik_sky_value
+;	で (用意、読み替え、南中と輝面比も)。枠を見る前に日付を確かめる (13 月は次の年の 1 月の枠と同じ数になる)。
+#define global tolvik_sky_read(%1, %2) \
+	tolvik_value = 0 : \
+	if tolvik_last_answered@tolvik_hinode { \
+		if tolvik_days_outside(tolvik_year, tolvik_month, tolvik_day, tolvik_days_first_year, tolvik_days_last_year) = 0 { \
+			tolvik_slot_key = tolvik_year * 12 + tolvik_month : \
+			if tolvik_slot_month@tolvik_hinode(tolvik_slot_key \ 24) = tolvik_slot_key { tolvik_value = %1(tolvik_slot_key \ 24 * 32 + tolvik_day) } \
+		} \
+	} : \
+	if tolvik_value = 0 { tolvik_value = tolvik_sky_value(%2, tolvik_year, tolvik_month, tolvik_day) }
+
 #module tolvik_basho_settei
 
 ;	basho_settei 緯度, 経度: 場所を決める (度。北緯と東経が正)。北緯 20～46 度、東経 122～154 度の
@@ -774,10 +809,9 @@
 
 ;	nanchuu(年, 月, 日): その日に太陽 (の中心) が子午線を通る時刻 ("11:46"。数字は半角)。
 ;	1873年1月1日～2100年12月31日の本当にある日付のほかは "" で stat = -1 (答えれば 0)。
-#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc nanchuu int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_transits@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
-	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+	tolvik_sky_read tolvik_transits@tolvik_hinode, 1
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value \ 1442)
 
 #global
 
@@ -786,10 +820,9 @@
 #include "tolvikdata.as"
 
 ;	hinoiri(年, 月, 日): その日の日の入りの時刻 ("16:38")。stat は nanchuu と同じ。
-#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc hinoiri int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_sunsets@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
-	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+	tolvik_sky_read tolvik_decoded@tolvik_hinode, 0
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value / 1442)
 
 #global
 
@@ -799,10 +832,9 @@
 
 ;	tsukinode(年, 月, 日): その日の月の出の時刻。月の出のない日 (月の出はおよそ 50 分ずつ遅れる
 ;	ので、ひと月に一度ほど) は ""。stat は nanchuu と同じ。
-#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc tsukinode int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_moonrises@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
-	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+	tolvik_sky_read tolvik_moon_times@tolvik_hinode, 2
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value \ 1442)
 
 #global
 
@@ -811,10 +843,9 @@
 #include "tolvikdata.as"
 
 ;	tsukinoiri(年, 月, 日): その日の月の入りの時刻。月の入りのない日は ""。stat は nanchuu と同じ。
-#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc tsukinoiri int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_moonsets@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
-	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value)
+	tolvik_sky_read tolvik_moon_times@tolvik_hinode, 2
+	tolvik_answer_or tolvik_stat@tolvik_hinode, "", tolvik_time_texts@tolvik_hinode(tolvik_value / 1442)
 
 #global
 
@@ -825,10 +856,9 @@
 ;	kimenhi(年, 月, 日): その日の正午 (日本標準時) の月の輝面比 (光って見える面の割合、0.00～1.00 の
 ;	実数を小数 2 桁に丸めたもの。strf("%.2f", kimenhi(年, 月, 日)) で表示できる)。地球の中心から見たもの
 ;	で、場所によらない。1873年1月1日～2100年12月31日の本当にある日付のほかは -1.0 で stat = -1。
-#define tolvik_ask_hinode tolvik_ignored = hinode(tolvik_year, tolvik_month, tolvik_day)
 #defcfunc kimenhi int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_shared_lookup tolvik_lit@tolvik_hinode, tolvik_last_answered@tolvik_hinode, tolvik_ask_hinode
-	tolvik_answer_or tolvik_stat@tolvik_hinode, -1.0, double(tolvik_value - 1) / 100
+	tolvik_sky_read tolvik_transits@tolvik_hinode, 1
+	tolvik_answer_or tolvik_stat@tolvik_hinode, -1.0, double(tolvik_value / 1442 - 1) / 100
 
 #global
 
@@ -839,19 +869,49 @@
 #const double tolvik_turn 6.283185307179586
 #define ctype tolvik_asin(%1) atan(%1, sqrt(1.0 - (%1) * (%1)))
 #define ctype tolvik_acos(%1) atan(sqrt(1.0 - (%1) * (%1)), %1)
+;	tolvik_cubic(配列, i, q): 配列の i～i + 3 番の値を通る 3 次式の、i + q 番 (q は 0～3 の実数) での値。
+#define ctype tolvik_cubic(%1, %2, %3) ( \
+	(%3 - 1) * (%3 - 2) * (%3 - 3) / -6 * %1(%2) + %3 * (%3 - 2) * (%3 - 3) / 2 * %1((%2) + 1) + \
+	%3 * (%3 - 1) * (%3 - 3) / -2 * %1((%2) + 2) + %3 * (%3 - 1) * (%3 - 2) / 6 * %1((%2) + 3))
+;	tolvik_interpolated(節点の配列): tolvik_place_of の、節点 tolvik_k - 2～tolvik_k + 3 の値の重み
+;	tolvik_w0～tolvik_w5 の和。
+#define ctype tolvik_interpolated(%1) ( \
+	tolvik_w0 * %1(tolvik_k - 2, tolvik_body) + tolvik_w1 * %1(tolvik_k - 1, tolvik_body) + tolvik_w2 * %1(tolvik_k, tolvik_body) + \
+	tolvik_w3 * %1(tolvik_k + 1, tolvik_body) + tolvik_w4 * %1(tolvik_k + 2, tolvik_body) + tolvik_w5 * %1(tolvik_k + 3, tolvik_body))
 
 ;	hinode(年, 月, 日): その日の日の出の時刻 ("06:51"。数字は半角)。1873年1月1日～2100年12月31日の
 ;	本当にある日付のほかは "" で stat = -1 (答えれば 0)。
 #defcfunc hinode int tolvik_year, int tolvik_month, int tolvik_day
-	tolvik_day_lookup tolvik_days_first_year
-	tolvik_text_answer tolvik_time_texts(tolvik_value)
+	tolvik_sky_read tolvik_decoded, 0
+	tolvik_text_answer tolvik_time_texts(tolvik_value \ 1442)
+
+;	tolvik_sky_value(表, 年, 月, 日): その日の値 (答えない日付なら -1)。表は 0 日の出と日の入り (tolvik_decoded)、
+;	1 南中と輝面比 (tolvik_transits)、2 月の出と月の入り (tolvik_moon_times)。読み替えた月は 24 の枠の
+;	どれか ((年 * 12 + 月) を 24 で割った余りの枠。日 d は 枠 * 32 + d 番) にあり、枠の月
+;	tolvik_slot_month が違えば読み替える (南中と輝面比は、初めて尋ねられたときに tolvik_noons で)。
+;	最初の呼び出しで、答えない日付でも用意する (stat の変数も)。6 つの関数がこれで引く。
+#defcfunc tolvik_sky_value int tolvik_table, int tolvik_year, int tolvik_month, int tolvik_day
+	if tolvik_day_outside(tolvik_days_first_year) {
+		if tolvik_last_answered : return -1
+		tolvik_setup
+		if tolvik_day_outside(tolvik_days_first_year) : return -1
+	}
+	tolvik_slot = (tolvik_year * 12 + tolvik_month) \ 24 : tolvik_slot_at = tolvik_slot * 32 + tolvik_day
+	if tolvik_slot_month(tolvik_slot) ! tolvik_year * 12 + tolvik_month : tolvik_decode tolvik_year, tolvik_month
+	if tolvik_table = 0 : return tolvik_decoded(tolvik_slot_at)
+	if tolvik_table = 2 : return tolvik_moon_times(tolvik_slot_at)
+	if tolvik_transits(tolvik_slot_at) = 0 : tolvik_noons tolvik_year, tolvik_month
+	return tolvik_transits(tolvik_slot_at)
 
 ;	最初の呼び出しで一度: 級数、場所 (basho_settei がまだなら東京)、節点の配列、時刻の文字列。
 #deffunc local tolvik_setup
 	tolvik_series_fill
+	tolvik_delta_t_string = tolvik_delta_t_text
 	if tolvik_place_set = 0 : tolvik_place_at 35.0 + 39.0 / 60 + 27.7 / 3600, 139.0 + 44.0 / 60 + 29.27 / 3600
 	ddim tolvik_series_values, 5 * 42 : ddim tolvik_node_ra, 42, 2 : ddim tolvik_node_dec, 42, 2 : ddim tolvik_node_dist, 42, 2
+	ddim tolvik_sun_times, 9
 	sdim tolvik_time_texts, 8, 1442
+	dim tolvik_decoded, 24 * 32 : dim tolvik_transits, 24 * 32 : dim tolvik_moon_times, 24 * 32
 	tolvik_forget
 	tolvik_prepared tolvik_last_answered, tolvik_days_last_year
 	return
@@ -867,66 +927,88 @@
 	if tolvik_last_answered : tolvik_forget
 	return
 
-;	読み替えた値を忘れる: どの月もまだ読み替えていない (0)。
+;	読み替えた月を忘れる: どの枠にもまだ月がない (0)。
 #deffunc local tolvik_forget
-	dim tolvik_decoded, tolvik_days_size : dim tolvik_transits, tolvik_days_size : dim tolvik_sunsets, tolvik_days_size
-	dim tolvik_moonrises, tolvik_days_size : dim tolvik_moonsets, tolvik_days_size : dim tolvik_lit, tolvik_days_size
+	dim tolvik_slot_month, 24
 	return
 
-;	tolvik_decode 年, 月: その月の日ごとに、5 つの時刻 (2 + その日の分、なければ 1) と正午の輝面比
-;	(100 倍に丸めて + 1)。月の 1 日の 0 時 (日本標準時) の 4 日前から月の後の 5 日まで、1 日ごとの節点で
-;	太陽と月の赤経、赤緯、距離を級数から求め、その間を 6 点で補間して、それぞれの時刻を解く。
+;	tolvik_decode 年, 月: その月の日ごとに、日の出と日の入り (2 + その日の分、なければ 1。tolvik_decoded に
+;	日の出 + 1442 * 日の入り) と月の出と月の入り (tolvik_moon_times に同じく)。南中と輝面比は tolvik_noons
+;	が求めるまで 0 (月にない日は -1)。月の 1 日の 0 時 (日本標準時) の 4 日前から月の後の 5 日まで、1 日
+;	ごとの節点で太陽と月の赤経、赤緯、距離を級数から求め、その間を 6 点で補間して、それぞれの時刻を解く。
+;	月の出と月の入りはおよそ 24 時間 50 分ごとで、どれも前の 2 つの間隔 (1.0～1.12 日に収める) だけ先
+;	から探し、時角の変わる速さも前のものから始める。
 #deffunc local tolvik_decode int tolvik_this_year, int tolvik_this_month
-	tolvik_month_fill 1
+	tolvik_month_begun
+	tolvik_month_base = tolvik_slot * 32 : tolvik_slot_month(tolvik_slot) = tolvik_this_year * 12 + tolvik_this_month
 	repeat 31, 1
-		tolvik_event_at = tolvik_month_base + cnt : tolvik_none = tolvik_decoded(tolvik_event_at)		; 1、月にない日は -1
-		tolvik_transits(tolvik_event_at) = tolvik_none : tolvik_sunsets(tolvik_event_at) = tolvik_none : tolvik_lit(tolvik_event_at) = tolvik_none
-		tolvik_moonrises(tolvik_event_at) = tolvik_none : tolvik_moonsets(tolvik_event_at) = tolvik_none
+		tolvik_event_at = tolvik_month_base + cnt
+		if cnt > tolvik_month_days {
+			tolvik_decoded(tolvik_event_at) = -1 : tolvik_moon_times(tolvik_event_at) = -1 : tolvik_transits(tolvik_event_at) = -1
+		} else {
+			tolvik_decoded(tolvik_event_at) = 1443 : tolvik_moon_times(tolvik_event_at) = 1443 : tolvik_transits(tolvik_event_at) = 0
+		}
 	loop
-	tolvik_first_jd = 2440587.5 + tolvik_day_number(tolvik_this_year, tolvik_this_month, 1) - 0.375
-	tolvik_nodes tolvik_this_year, tolvik_this_month
-	;	太陽: 日の出、南中、日の入りが毎日ひとつずつ。月: 月の出と月の入りが、およそ 24 時間 50 分ごと。
-	repeat 3
-		tolvik_kind = cnt - 1 : tolvik_x = 0.5
-		repeat tolvik_month_days
-			tolvik_x = tolvik_solve(1, tolvik_kind, tolvik_x)
-			tolvik_set_time tolvik_kind + 1, tolvik_x
-			tolvik_x += 1.0
-		loop
-	loop
+	tolvik_month_nodes tolvik_this_year, tolvik_this_month
+	tolvik_sun_events -1
+	tolvik_sun_events 1
 	repeat 2
-		tolvik_kind = cnt * 2 - 1 : tolvik_x = -0.5
+		tolvik_kind = cnt * 2 - 1 : tolvik_x = -0.5 : tolvik_interval = 1.035 : tolvik_rate = 6.0704
 		repeat
-			tolvik_x = tolvik_solve(0, tolvik_kind, tolvik_x)
-			if tolvik_x >= tolvik_month_days : break
-			if tolvik_x >= 0 : tolvik_set_time (tolvik_kind + 1) / 2 + 3, tolvik_x
-			tolvik_x += 1.035
+			tolvik_found = tolvik_solve(0, tolvik_kind, tolvik_x)
+			if tolvik_found >= tolvik_month_days : break
+			if tolvik_found >= 0 : tolvik_set_time (tolvik_kind + 1) / 2 + 3, tolvik_found
+			if cnt : tolvik_interval = limitf(tolvik_found - tolvik_found_before, 1.0, 1.12)
+			tolvik_found_before = tolvik_found : tolvik_x = tolvik_found + tolvik_interval
 		loop
-	loop
-	repeat tolvik_month_days
-		tolvik_lit(tolvik_month_base + cnt + 1) = int(tolvik_lit_at(0.5 + cnt) * 100 + 0.5) + 1
 	loop
 	return
 
-;	tolvik_nodes 年, 月: 節点は、その月の 1 日 0 時の k - 4 日後 (k = 0～月の日数 + 9)。級数は項ごとに、すべての節点で足す
+;	tolvik_noons 年, 月: 枠 tolvik_slot に読み替えた月の、日ごとの南中と正午の輝面比 (tolvik_transits に、
+;	南中 (2 + 分) + 1442 * (輝面比を 100 倍に丸めて + 1))。
+#deffunc local tolvik_noons int tolvik_this_year, int tolvik_this_month
+	tolvik_month_begun
+	tolvik_month_base = tolvik_slot * 32
+	repeat tolvik_month_days, 1
+		tolvik_transits(tolvik_month_base + cnt) = 1443
+	loop
+	tolvik_month_nodes tolvik_this_year, tolvik_this_month
+	tolvik_sun_events 0
+	repeat tolvik_month_days
+		tolvik_transits(tolvik_month_base + cnt + 1) += int(tolvik_lit_at(0.5 + cnt) * 100 + 0.5) * 1442
+	loop
+	return
+
+;	tolvik_month_nodes 年, 月: その月の節点 (いまの節点がその月のものでなければ求める。節点は地球の中心から
+;	見たもので、場所によらない)。tolvik_first_jd: その月の 1 日 0 時のユリウス日。
+#deffunc local tolvik_month_nodes int tolvik_nodes_year, int tolvik_nodes_of_month
+	if tolvik_nodes_month = tolvik_nodes_year * 13 + tolvik_nodes_of_month : return
+	tolvik_nodes_month = tolvik_nodes_year * 13 + tolvik_nodes_of_month
+	tolvik_first_jd = 2440587.5 + tolvik_day_number(tolvik_nodes_year, tolvik_nodes_of_month, 1) - 0.375
+	tolvik_nodes tolvik_nodes_year, tolvik_nodes_of_month
+	return
+
+;	tolvik_nodes 年, 月: 節点は、その月の 1 日 0 時の k - 4 日後 (k = 0～月の日数 + 9。級数は 41 番まで求める)。級数は項ごとに、すべての節点で足す
 ;	(節点の T は等間隔なので、項の角は節点ごとに同じだけ進む)。ΔT はその月の中ほどの値、章動による
 ;	恒星時のずれ tolvik_equinoxes も。
 #deffunc local tolvik_nodes int tolvik_node_year, int tolvik_node_month
 	tolvik_node_count = tolvik_month_days + 10
 	tolvik_months_year = double(tolvik_node_year) + (double(tolvik_node_month) - 0.5) / 12 - tolvik_delta_t_first_year - 0.5
-	tolvik_delta = tolvik_delta_t(int(tolvik_months_year)) + (tolvik_months_year - int(tolvik_months_year)) * (tolvik_delta_t(int(tolvik_months_year) + 1) - tolvik_delta_t(int(tolvik_months_year)))
+	tolvik_delta_year = int(tolvik_months_year)
+	tolvik_delta = tolvik_delta_t_at(tolvik_delta_year) + (tolvik_months_year - tolvik_delta_year) * (tolvik_delta_t_at(tolvik_delta_year + 1) - tolvik_delta_t_at(tolvik_delta_year))
 	tolvik_t0 = (tolvik_first_jd - 4 + tolvik_delta / 86400 - 2451545.0) / 36525 : tolvik_t_step = 1.0 / 36525
 	repeat 5
 		tolvik_series = cnt : tolvik_poly_at = tolvik_series * 5
-		repeat tolvik_node_count, tolvik_series * 42
+		repeat 42, tolvik_series * 42
 			tolvik_t = tolvik_t0 + tolvik_t_step * (cnt - tolvik_series * 42)
 			tolvik_series_values(cnt) = tolvik_series_polys(tolvik_poly_at) + tolvik_t * (tolvik_series_polys(tolvik_poly_at + 1) + tolvik_t * (tolvik_series_polys(tolvik_poly_at + 2) + tolvik_t * (tolvik_series_polys(tolvik_poly_at + 3) + tolvik_t * tolvik_series_polys(tolvik_poly_at + 4))))
 		loop
 		repeat tolvik_series_starts(tolvik_series + 1) - tolvik_series_starts(tolvik_series), tolvik_series_starts(tolvik_series)
-			tolvik_term_at = cnt * 4 : tolvik_amplitude = tolvik_series_terms(tolvik_term_at)
-			tolvik_angle = tolvik_series_terms(tolvik_term_at + 1) + tolvik_t0 * (tolvik_series_terms(tolvik_term_at + 2) + tolvik_t0 * tolvik_series_terms(tolvik_term_at + 3))
-			tolvik_angle_step = tolvik_t_step * (tolvik_series_terms(tolvik_term_at + 2) + tolvik_t0 * 2 * tolvik_series_terms(tolvik_term_at + 3))
-			repeat tolvik_node_count, tolvik_series * 42
+			tolvik_term_at = cnt * 3 : tolvik_amplitude = 0.0001 * tolvik_series_ints(tolvik_term_at)
+			tolvik_rate2 = 0.000000001 * tolvik_series_ints(tolvik_term_at + 2)
+			tolvik_angle = 0.00000001 * tolvik_series_ints(tolvik_term_at + 1) + tolvik_t0 * (tolvik_series_rates(cnt) + tolvik_t0 * tolvik_rate2)
+			tolvik_angle_step = tolvik_t_step * (tolvik_series_rates(cnt) + tolvik_t0 * 2 * tolvik_rate2)
+			repeat 42, tolvik_series * 42
 				tolvik_series_values(cnt) += tolvik_amplitude * sin(tolvik_angle) : tolvik_angle += tolvik_angle_step
 			loop
 		loop
@@ -968,9 +1050,29 @@
 	tolvik_node_dist(tolvik_node, tolvik_body) = expf(tolvik_distance_as * tolvik_arcsecond)
 	return
 
+;	tolvik_sun_events 種類: 太陽の出 (種類 -1)、南中 (0)、入り (1) が毎日ひとつずつ。月の 1 日から 4 日ごと
+;	(tolvik_sun_last + 1 日分。最後は月の最後の日か、その後の 3 日のうち) の時刻を解き、ほかの日はその日をはさむ 4 つから
+;	3 次の補間で求める (日ごとの時刻はなめらかで、4 日の間隔の補間の誤差は 0.001 秒より小さい)。どれも
+;	前の 2 つの間隔だけ先から探し、時角の変わる速さも前のものから始める。
+#deffunc local tolvik_sun_events int tolvik_sun_kind
+	tolvik_sun_last = (tolvik_month_days + 2) / 4
+	tolvik_x = 0.5 : tolvik_interval = 4.0 : tolvik_rate = 6.2660
+	repeat tolvik_sun_last + 1
+		tolvik_found = tolvik_solve(1, tolvik_sun_kind, tolvik_x)
+		tolvik_sun_times(cnt) = tolvik_found - 4 * cnt
+		if cnt : tolvik_interval = tolvik_found - tolvik_found_before
+		tolvik_found_before = tolvik_found : tolvik_x = tolvik_found + tolvik_interval
+	loop
+	repeat tolvik_month_days
+		tolvik_first_point = limit(cnt / 4 - 1, 0, tolvik_sun_last - 3) : tolvik_q = 0.25 * (cnt - 4 * tolvik_first_point)
+		tolvik_set_time tolvik_sun_kind + 1, tolvik_cubic(tolvik_sun_times, tolvik_first_point, tolvik_q) + cnt
+	loop
+	return
+
 ;	tolvik_solve(天体, 種類, x): x 日に近い、その天体の出 (種類 -1)、南中 (0)、入り (1) の時刻 (月の 1 日
 ;	0 時から何日か)。その場所から見た時角が、出入りの時角 (地平線で 35 分 8 秒の屈折、太陽は上の縁)
-;	か 0 になるまで、時角の差を割線法で詰める (0.000001 ラジアンまで。およそ 0.014 秒)。
+;	か 0 になるまで、時角の差を割線法で詰める (0.000001 ラジアンまで。およそ 0.014 秒)。最初の一歩は
+;	時角の変わる速さ tolvik_rate (ラジアン/日) で進み、解いたあとの tolvik_rate は最後の割線の傾き。
 #defcfunc local tolvik_solve int tolvik_body, int tolvik_kind_asked, double tolvik_guess
 	tolvik_solved = tolvik_guess
 	repeat 8
@@ -993,16 +1095,15 @@
 		if tolvik_left > M_PI : tolvik_left -= tolvik_turn
 		if tolvik_left < -M_PI : tolvik_left += tolvik_turn
 		if absf(tolvik_left) < 0.000001 : break
-		if cnt {
-			tolvik_rate = (tolvik_left_before - tolvik_left) / (tolvik_solved - tolvik_solved_before)
-		} else {
-			if tolvik_body : tolvik_rate = 6.2660 : else : tolvik_rate = 6.0704
-		}
+		if cnt & (tolvik_solved ! tolvik_solved_before) : tolvik_rate = (tolvik_left_before - tolvik_left) / (tolvik_solved - tolvik_solved_before)
 		tolvik_solved_before = tolvik_solved : tolvik_left_before = tolvik_left
 		tolvik_solved += tolvik_left / tolvik_rate
-		;	節点の外へは出ない (月の 1 日の 1 日半前から、月の 2 日後まで)。
+		;	割線の一歩のあとの誤差は、前の 2 つの誤差の積のおよそ 1000 分の 1 なので、0.001 ラジアン
+		;	より近ければ、もう一度確かめない。
+		if (absf(tolvik_left) < 0.001) & (cnt > 0) : break
+		;	節点の外へは出ない (月の 1 日の 1 日半前から、月の後の 3 日目まで)。
 		if tolvik_solved < -1.5 : tolvik_solved = -1.5
-		if tolvik_solved > tolvik_month_days + 2 : tolvik_solved = 0.0 + tolvik_month_days + 2
+		if tolvik_solved > 2.9 + tolvik_month_days : tolvik_solved = 2.9 + tolvik_month_days
 	loop
 	return tolvik_solved
 
@@ -1024,11 +1125,12 @@
 	if tolvik_event_minute > 1439 : tolvik_event_minute = 1439
 	tolvik_time_texts(2 + tolvik_event_minute) = strf("%02d:%02d", tolvik_event_minute / 60, tolvik_event_minute \ 60)
 	tolvik_event_at = tolvik_month_base + tolvik_event_day
-	if tolvik_which = 0 : tolvik_decoded(tolvik_event_at) = 2 + tolvik_event_minute
-	if tolvik_which = 1 : tolvik_transits(tolvik_event_at) = 2 + tolvik_event_minute
-	if tolvik_which = 2 : tolvik_sunsets(tolvik_event_at) = 2 + tolvik_event_minute
-	if tolvik_which = 3 : tolvik_moonrises(tolvik_event_at) = 2 + tolvik_event_minute
-	if tolvik_which = 4 : tolvik_moonsets(tolvik_event_at) = 2 + tolvik_event_minute
+	tolvik_event_code = 1 + tolvik_event_minute
+	if tolvik_which = 0 : tolvik_decoded(tolvik_event_at) += tolvik_event_code
+	if tolvik_which = 1 : tolvik_transits(tolvik_event_at) += tolvik_event_code
+	if tolvik_which = 2 : tolvik_decoded(tolvik_event_at) += tolvik_event_code * 1442
+	if tolvik_which = 3 : tolvik_moon_times(tolvik_event_at) += tolvik_event_code
+	if tolvik_which = 4 : tolvik_moon_times(tolvik_event_at) += tolvik_event_code * 1442
 	return
 
 ;	tolvik_place_of 天体, x: 月の 1 日 0 時から x 日 (-1～月の日数 + 1) の、その天体の地心の赤経
@@ -1036,13 +1138,15 @@
 #deffunc local tolvik_place_of int tolvik_body, double tolvik_at
 	tolvik_from = tolvik_at + 4.0 : tolvik_k = int(tolvik_from) : tolvik_p = tolvik_from - tolvik_k
 	tolvik_w_a = tolvik_p + 2 : tolvik_w_b = tolvik_p + 1 : tolvik_w_d = tolvik_p - 1 : tolvik_w_e = tolvik_p - 2 : tolvik_w_f = tolvik_p - 3
-	tolvik_weights = tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_e * tolvik_w_f / -120, tolvik_w_a * tolvik_p * tolvik_w_d * tolvik_w_e * tolvik_w_f / 24, tolvik_w_a * tolvik_w_b * tolvik_w_d * tolvik_w_e * tolvik_w_f / -12, tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_e * tolvik_w_f / 12, tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_f / -24, tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_e / 120
-	tolvik_at_ra = 0.0 : tolvik_at_dec = 0.0 : tolvik_at_dist = 0.0
-	repeat 6, tolvik_k - 2
-		tolvik_at_ra += tolvik_weights(cnt - tolvik_k + 2) * tolvik_node_ra(cnt, tolvik_body)
-		tolvik_at_dec += tolvik_weights(cnt - tolvik_k + 2) * tolvik_node_dec(cnt, tolvik_body)
-		tolvik_at_dist += tolvik_weights(cnt - tolvik_k + 2) * tolvik_node_dist(cnt, tolvik_body)
-	loop
+	tolvik_w0 = tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_e * tolvik_w_f / -120
+	tolvik_w1 = tolvik_w_a * tolvik_p * tolvik_w_d * tolvik_w_e * tolvik_w_f / 24
+	tolvik_w2 = tolvik_w_a * tolvik_w_b * tolvik_w_d * tolvik_w_e * tolvik_w_f / -12
+	tolvik_w3 = tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_e * tolvik_w_f / 12
+	tolvik_w4 = tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_f / -24
+	tolvik_w5 = tolvik_w_a * tolvik_w_b * tolvik_p * tolvik_w_d * tolvik_w_e / 120
+	tolvik_at_ra = tolvik_interpolated(tolvik_node_ra)
+	tolvik_at_dec = tolvik_interpolated(tolvik_node_dec)
+	tolvik_at_dist = tolvik_interpolated(tolvik_node_dist)
 	return
 
 #global

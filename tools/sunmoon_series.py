@@ -46,7 +46,7 @@ ARCSEC = math.pi / 180 / 3600
 FIRST, LAST = "1872/12/1", "2101/2/1"
 STEP = 0.37
 # The terms kept: the Moon's longitude, latitude, distance; the Sun's longitude, distance.
-SIZES = {"moon_longitude": 60, "moon_latitude": 30, "moon_distance": 15, "sun_longitude": 25, "sun_distance": 6}
+SIZES = {"moon_longitude": 50, "moon_latitude": 26, "moon_distance": 10, "sun_longitude": 20, "sun_distance": 6}
 
 
 def polynomial(*coefficients):

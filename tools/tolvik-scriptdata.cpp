@@ -47,6 +47,7 @@
 // a leap month. Its readers are the macros of
 // script/calendar_reader.as; the native test reads it from this
 // description too.
+#include <cmath>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -227,19 +228,6 @@ void print_calendar() {
         "#define tolvik_month_hex \"%s\"\n"
         "#define tolvik_day_hex \"%s\"\n",
         term_hex.c_str(), hex_of("閏").c_str(), hex_of("月").c_str(), hex_of("日").c_str());
-
-    std::string tide_hex, tide_of_day = "0";
-    for (std::string_view name : note_rules::tide_names) tide_hex += hex_of(name);
-    for (const note_rules::tide_run& run : note_rules::tide_runs)
-        while (static_cast<int>(tide_of_day.size()) <= run.last_day)
-            tide_of_day += static_cast<char>('0' + note_rules::place_in(note_rules::tide_names, run.name));
-    if (tide_hex.size() != 5 * 2 * 8 || tide_of_day.size() != 31 || tide_of_day.find('0' - 1) != std::string::npos)
-        fail("tide names are not five of two characters for days 1 to 30", 0, 0, 0);
-    std::printf(
-        ";\ttolvik_tide_hex: 潮名 (大潮、中潮、小潮、長潮、若潮。1 つ 2 文字)。tolvik_tide_of_day: 旧暦の\n"
-        ";\t日 1～30 の潮名の番号 (48 + 番号。facts/note_rules.h の目安の決まり。0 バイト目は使わない)。\n"
-        "#define tolvik_tide_hex \"%s\"\n#define tolvik_tide_of_day \"%s\"\n",
-        tide_hex.c_str(), tide_of_day.c_str());
 }
 
 // A value as n digits of base 32, the most significant first, each the
@@ -679,22 +667,29 @@ void print_sky() {
 }
 
 // The series of the Sun's and the Moon's places (sunmoon_series.h), as
-// doubles that tolvik_series_fill puts into arrays: tolvik_series_terms (4
-// a term: amplitude, phase, rate, rate2), tolvik_series_polys (5 a series),
+// numbers that tolvik_series_fill puts into arrays: tolvik_series_ints (3 a
+// term: the amplitude in 0.0001", the phase in 1e-8 radians, rate2 in 1e-9
+// radians a century squared; an int costs a compiled script half what a
+// double does), tolvik_series_rates (a term's rate, radians a century, a
+// double), tolvik_series_polys (5 a series),
 // tolvik_series_starts (each series' first term, and the end), in the order
 // moon_longitude, moon_latitude, moon_distance, sun_longitude, sun_distance;
 // tolvik_nutation (4 a term, its first the argument of the obliquity's cos
-// term), tolvik_obliquity (4), tolvik_delta_t (a year from
-// delta_t_first_year). Every number has a decimal point, so that HSP keeps
-// each array double.
+// term), tolvik_obliquity (4). Every number has a decimal point, so that
+// HSP keeps each array double. Delta T (a year from delta_t_first_year, in
+// hundredths of a second, + 1000) stands as three table_bytes a year
+// (base 77, the most significant first) in tolvik_delta_t_text, which
+// tolvik_delta_t_at reads: the two years a month needs, not a table.
 void print_sunmoon() {
     std::printf(
         ";\t太陽と月の位置の級数 (generated/sunmoon_series.h から。天体暦に合わせた、黄経・黄緯・距離の\n"
         ";\t多項式と振幅 * sin(位相 + 率 * T + 率2 * T^2) の項。T は 2000年1月1日 12 時 (力学時) からの\n"
-        ";\tユリウス世紀)。tolvik_series_fill が配列に入れる: tolvik_series_terms (項ごとに 4 つ)、\n"
+        ";\tユリウス世紀)。tolvik_series_fill が配列に入れる: tolvik_series_ints (項ごとに 3 つの整数: 振幅 (0.0001 秒角)、\n"
+        ";\t位相 (1e-8 ラジアン)、率2 (1e-9 ラジアン/世紀^2))、tolvik_series_rates (項ごとの率、ラジアン/世紀)、\n"
         ";\ttolvik_series_polys (級数ごとに 5 つ)、tolvik_series_starts (級数ごとの最初の項と終わり。月の黄経、\n"
         ";\t黄緯、距離、太陽の黄経、距離の順)、tolvik_nutation (章動の項)、tolvik_obliquity (黄道傾斜角の\n"
-        ";\t多項式)、tolvik_delta_t (%d 年からの年ごとの 7 月 1 日の ΔT、秒)。\n",
+        ";\t多項式)。tolvik_delta_t_text: %d 年からの年ごとの 7 月 1 日の ΔT (100 分の 1 秒 + 1000) を、1 年 3 バイト\n"
+        ";\t(77 進、上の桁から。48 + 値、92 は飛ばす)。tolvik_delta_t_at(i): i 年目の ΔT (秒)。\n",
         delta_t_first_year);
     const struct { const series_term* terms; std::size_t count; const double* polynomial; } series[] = {
         {moon_longitude_terms, std::size(moon_longitude_terms), moon_longitude_polynomial},
@@ -714,6 +709,22 @@ void print_sunmoon() {
         for (std::size_t k = 0; k < count; ++k) out += (k ? ", " : "") + number(values[k], format);
         return out;
     };
+    auto whole = [](double v, double unit) {
+        const double units = std::round(v / unit);
+        if (std::fabs(units) > 2147483647.0) fail("a series number does not fit an int", 0, 0, 0);
+        return std::to_string(static_cast<long long>(units));
+    };
+    auto int_list = [&](const series_term* terms, std::size_t count) {
+        std::string out;
+        for (std::size_t k = 0; k < count; ++k)
+            out += (k ? ", " : "") + whole(terms[k].amplitude, 1e-4) + ", " + whole(terms[k].phase, 1e-8) + ", " + whole(terms[k].rate2, 1e-9);
+        return out;
+    };
+    auto rate_list = [&](const series_term* terms, std::size_t count) {
+        std::string out;
+        for (std::size_t k = 0; k < count; ++k) out += (k ? ", " : "") + number(terms[k].rate, "%.9f");
+        return out;
+    };
     auto term_list = [&](const series_term* terms, std::size_t count) {
         std::string out;
         for (std::size_t k = 0; k < count; ++k) {
@@ -730,15 +741,16 @@ void print_sunmoon() {
     for (const auto& one : series) {
         starts += std::to_string(at) + ", ";
         for (std::size_t i = 0; i < one.count; i += 4)
-            parts.push_back("tolvik_series_terms(" + std::to_string((at + i) * 4) + ") = " +
-                            term_list(one.terms + i, std::min<std::size_t>(4, one.count - i)));
+            parts.push_back("tolvik_series_ints(" + std::to_string((at + i) * 3) + ") = " +
+                            int_list(one.terms + i, std::min<std::size_t>(4, one.count - i)) + " : tolvik_series_rates(" +
+                            std::to_string(at + i) + ") = " + rate_list(one.terms + i, std::min<std::size_t>(4, one.count - i)));
         at += one.count;
         polys += (polys.empty() ? "" : ", ") + list(one.polynomial, 5, "%.6f");
     }
     starts += std::to_string(at);
     for (std::size_t k = 0; k < parts.size(); ++k) std::printf("#define tolvik_series_%zu %s\n", k, parts[k].c_str());
     std::printf("#const tolvik_delta_t_first_year %d\n", delta_t_first_year);
-    std::printf("#define tolvik_series_fill ddim tolvik_series_terms, %zu : \\\n", at * 4);
+    std::printf("#define tolvik_series_fill dim tolvik_series_ints, %zu : ddim tolvik_series_rates, %zu : \\\n", at * 3, at);
     for (std::size_t k = 0; k < parts.size(); k += 8) {
         std::printf("\t");
         for (std::size_t j = k; j < std::min(parts.size(), k + 8); ++j) std::printf("tolvik_series_%zu : ", j);
@@ -746,8 +758,59 @@ void print_sunmoon() {
     }
     std::printf("\ttolvik_series_polys = %s : \\\n\ttolvik_series_starts = %s : \\\n", polys.c_str(), starts.c_str());
     std::printf("\ttolvik_nutation = %s : \\\n", term_list(nutation_terms, std::size(nutation_terms)).c_str());
-    std::printf("\ttolvik_obliquity = %s : \\\n", list(obliquity_polynomial, 4, "%.10g").c_str());
-    std::printf("\ttolvik_delta_t = %s\n", list(delta_t_seconds, std::size(delta_t_seconds), "%.2f").c_str());
+    std::printf("\ttolvik_obliquity = %s\n", list(obliquity_polynomial, 4, "%.10g").c_str());
+    std::string delta_text;
+    for (double seconds : delta_t_seconds) {
+        const int value = static_cast<int>(std::lround(seconds * 100)) + 1000;
+        if (value < 0 || value >= 77 * 77 * 77) fail("a Delta T does not fit its three bytes", 0, 0, 0);
+        delta_text += table_byte(value / (77 * 77));
+        delta_text += table_byte(value / 77 % 77);
+        delta_text += table_byte(value % 77);
+    }
+    std::printf("#define tolvik_delta_t_text \"%s\"\n"
+                "#define ctype tolvik_delta_t_at(%%1) (0.01 * ( \\\n"
+                "\t(tolvik_table_value(tolvik_delta_t_string, (%%1) * 3) * 77 + tolvik_table_value(tolvik_delta_t_string, (%%1) * 3 + 1)) * 77 + \\\n"
+                "\ttolvik_table_value(tolvik_delta_t_string, (%%1) * 3 + 2) - 1000))\n",
+                delta_text.c_str());
+}
+
+// The tide names (shiomei) and their table: for each year 1873 to 2100, four
+// table_bytes: the old-calendar day of 1 January, less 1 (0 to 29), then
+// the lengths of the old-calendar months from the one holding 1 January on
+// (bit k: the k-th month is 30 days long, not 29), five bits a byte; 15
+// months reach past 31 December. The tide name of each old-calendar day
+// follows the rule of thumb kept in note_rules.h.
+void print_tides() {
+    std::string tide_hex, tide_of_day = "0";
+    for (std::string_view name : note_rules::tide_names) tide_hex += hex_of(name);
+    for (const note_rules::tide_run& run : note_rules::tide_runs)
+        while (static_cast<int>(tide_of_day.size()) <= run.last_day)
+            tide_of_day += static_cast<char>('0' + note_rules::place_in(note_rules::tide_names, run.name));
+    if (tide_hex.size() != 5 * 2 * 8 || tide_of_day.size() != 31 || tide_of_day.find('0' - 1) != std::string::npos)
+        fail("tide names are not five of two characters for days 1 to 30", 0, 0, 0);
+    std::string table;
+    for (int y = oldcalendar::first; y <= oldcalendar::last; ++y) {
+        const int jan1 = oldcalendar::date_of(y, 1, 1).day;
+        int bits = 0, month = 0, length = jan1 - 1;  // the days of the current month before the day walked
+        for (int d = days_from_civil(y, 1, 1); d <= days_from_civil(y, 12, 31); ++d, ++length) {
+            const civil_date c = civil_from_days(d);
+            if (oldcalendar::date_of(c.y, c.m, c.d).day == 1 && d != days_from_civil(y, 1, 1)) {
+                if (length != 29 && length != 30) fail("an old-calendar month is not 29 or 30 days", c.y, c.m, c.d);
+                bits |= (length - 29) << month++;
+                length = 0;
+            }
+        }
+        if (month > 14) fail("more months in a year than its table holds", y, 12, 31);
+        table += table_byte(jan1 - 1);
+        for (int b = 0; b < 3; ++b) table += table_byte((bits >> (5 * b)) & 31);
+    }
+    std::printf(
+        ";\t潮名 (shiomei): tolvik_tide_hex: 大潮、中潮、小潮、長潮、若潮 (1 つ 2 文字)。tolvik_tide_of_day: 旧暦の\n"
+        ";\t日 1～30 の潮名の番号 (48 + 番号。facts/note_rules.h の目安の決まり。0 バイト目は使わない)。\n"
+        ";\ttolvik_tide_table: %d～%d年の 1 年 4 バイト (48 + 値。92 は飛ばす): 1 月 1 日の旧暦の日 - 1、\n"
+        ";\t1 月 1 日の旧暦の月からの月の長さ (k 番目の月が 30 日ならビット k が 1)、5 ビットずつ 3 バイト。\n"
+        "#define tolvik_tide_hex \"%s\"\n#define tolvik_tide_of_day \"%s\"\n#define tolvik_tide_table \"%s\"\n",
+        oldcalendar::first, oldcalendar::last, tide_hex.c_str(), tide_of_day.c_str(), table.c_str());
 }
 
 // The part of the functions of a day (shukujitsu, wareki, getwareki,
@@ -767,6 +830,7 @@ void print_days() {
     print_notes();
     print_sky();
     print_sunmoon();
+    print_tides();
 }
 
 }  // namespace

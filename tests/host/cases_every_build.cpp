@@ -339,7 +339,7 @@ TEST(Host, IncludeFileUsesOnlyItsOwnNamesAndTheHosts) {
             "sdim", "dim", "varptr", "hspstat", "if", "else", "wpoke", "peek", "poke", "cnvwtos", "return", "stat",
             "ifdef", "_hsplinux", "_HSP3DISH", "const", "include", "ctype", "mref", "repeat", "loop", "cnt", "logmes",
             "dialog", "end", "str", "strmid", "array", "vartype", "length", "undef", "strlen", "break", "strf", "double",
-            "instr", "continue", "ddim", "sin", "cos", "tan", "atan", "sqrt", "expf", "absf", "M_PI"};
+            "instr", "continue", "ddim", "sin", "cos", "tan", "atan", "sqrt", "expf", "absf", "M_PI", "limitf", "limit"};
         static const std::set<std::string> own = {"getroku", "rokuyo", "rokuyocode", "getkyureki", "kyureki", "sekki",
                                                   "shukujitsu", "wareki", "getwareki", "youbi", "getshinreki",
                                                   "kanshi", "senjitsu", "zassetsu", "senjitsucode", "zassetsucode",
