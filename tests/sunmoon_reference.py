@@ -17,7 +17,9 @@ the real host's cases in every runtime: a line a day of 2021 at Tokyo and
 at Wakkanai, "PLACE Y-M-D" and the five minutes ("HH:MM", "-" for none;
 "~" after one whose moment, or the day's neighbour's, lies within two
 seconds of midnight, where the day depends on a second) and the lit
-fraction to four places. Usage: /usr/bin/python3 sunmoon_reference.py OUT
+fraction to four places. Usage: /usr/bin/python3 sunmoon_reference.py OUT;
+with --day YYYY-MM-DD it prints that day's line at Tokyo (the first line
+of the two places') instead.
 """
 import datetime
 import sys
@@ -87,5 +89,9 @@ def expected_lines(first=datetime.date(2021, 1, 1), last=datetime.date(2021, 12,
 
 
 if __name__ == "__main__":
-    with open(sys.argv[1], "w", encoding="utf-8") as f:
-        f.writelines(line + "\n" for line in expected_lines())
+    if sys.argv[1] == "--day":  # one day at Tokyo, as a line of the expectations
+        day = datetime.date.fromisoformat(sys.argv[2])
+        print(next(expected_lines(day, day)))
+    else:
+        with open(sys.argv[1], "w", encoding="utf-8") as f:
+            f.writelines(line + "\n" for line in expected_lines())

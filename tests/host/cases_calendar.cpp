@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <regex>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -22,6 +24,7 @@
 #include "notes_expected.h"
 #include "planner_expected.h"
 #include "sky_expected.h"
+#include "sunmoon_expected.h"
 #include "scripts.h"
 #include "samples.h"
 #include "setups.h"
@@ -318,12 +321,33 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
                                         next_taian(day), "今日の月齢は " + sky_expected::age_text(sky_expected::all().age_tenths(day.y, day.m, day.d)) + " です。",
                                         month_phases(day)};
     };
-    // The first twelve lines the sample prints, in UTF-8, in every setup.
-    auto first_lines = [](const std::vector<run_result>& results) {
+    // The first twelve lines the sample prints, in UTF-8, in every setup;
+    // the thirteenth, today's sun and moon at Tokyo and tide name, held to
+    // the tests' own run of the ephemeris on the day: each time within a
+    // minute of its minute, "なし" where it has none (but at a close call
+    // within two seconds of midnight), the tide name the rule's.
+    auto first_lines = [](const std::vector<run_result>& results, const civil_day& day) {
         std::vector<std::vector<std::string>> shown;
+        const reference_day r = sunmoon_reference_on(day.y, day.m, day.d);
+        const std::regex sun_and_moon("今日の東京: 日の出 (.*)、南中 (.*)、日の入り (.*)、月の出 (.*)、月の入り (.*)、潮は(.*)。");
         for (std::size_t i = 0; i < std::size(setups); ++i) {
             EXPECT_RAN_CLEANLY(results[i], setups[i]);
             std::vector<std::string> lines = lines_of(output_in_utf8(setups[i], results[i]));
+            lines.resize(13);
+            std::smatch m;
+            if (!std::regex_match(lines[12], m, sun_and_moon)) {
+                ADD_FAILURE() << setups[i].name << ": " << lines[12];
+            } else {
+                for (int k = 0; k < 5; ++k) {
+                    const std::string ours = m[k + 1].str() == "なし" ? "-" : m[k + 1].str();
+                    if (ours == "-" || r.times[k] == "-") {
+                        EXPECT_TRUE(ours == r.times[k] || r.close[k]) << setups[i].name << ": " << lines[12] << ", the reference " << r.times[k];
+                    } else {
+                        EXPECT_LE(std::abs(minutes_of(ours) - minutes_of(r.times[k])), 1) << setups[i].name << ": " << lines[12];
+                    }
+                }
+                EXPECT_EQ(m[6].str(), tide_of(almanac::old_date_of(day.y, day.m, day.d).day)) << setups[i].name << ": " << lines[12];
+            }
             lines.resize(12);
             shown.push_back(lines);
         }
@@ -331,11 +355,11 @@ void TheConsoleSampleGivesTheDaysCalendar::TestBody() {
     };
     // Today, where a run across midnight sees one of the two days.
     const std::vector<std::string> before = expected_on(today());
-    const std::vector<std::vector<std::string>> shown = first_lines(run_everywhere(sample, script_folder));
+    const std::vector<std::vector<std::string>> shown = first_lines(run_everywhere(sample, script_folder), today());
     const std::vector<std::string> after = expected_on(today());
     for (std::size_t i = 0; i < std::size(setups); ++i) EXPECT_EQ(shown[i], shown[i] == after ? after : before) << setups[i].name;
     for (const civil_day& day : fixed_days) {
-        const std::vector<std::vector<std::string>> on_day = first_lines(run_everywhere(on_date(sample, day), script_folder));
+        const std::vector<std::vector<std::string>> on_day = first_lines(run_everywhere(on_date(sample, day), script_folder), day);
         for (std::size_t i = 0; i < std::size(setups); ++i) EXPECT_EQ(on_day[i], expected_on(day)) << setups[i].name;
     }
 }

@@ -77,7 +77,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     ASSERT_EQ(std::count(before.begin(), before.end(), old_date_promise), 1);
     ASSERT_EQ(std::count(before.begin(), before.end(), no_term_promise), 1);
     for (const char* promise : {era_weekday_promise, no_day_off_promise, year_days_off_promise, notes_promise, year_tensha_promise,
-                                business_days_promise, next_taian_promise, moon_age_promise, month_phases_promise})
+                                business_days_promise, next_taian_promise, moon_age_promise, month_phases_promise, sun_and_moon_promise})
         ASSERT_EQ(std::count(before.begin(), before.end(), promise), 1) << promise;
     const std::vector<run_result> results = run_everywhere(sample, script_folder);
     const std::vector<std::string> after = promised_by(sample, in_japanese(today()));
@@ -92,6 +92,8 @@ TEST(Host, SampleRunsAsItsCommentSays) {
     const std::regex year_tensha("[0-9]+年の天赦日: [0-9]+月[0-9]+日(、[0-9]+月[0-9]+日)*");
     const std::regex business_days("今月の営業日は、今日から月末まで [0-9]+ 日です。");
     const std::regex moon_age("今日の月齢は [0-9]+\\.[0-9] です。");
+    const std::regex sun_and_moon("今日の東京: 日の出 [0-9]{2}:[0-9]{2}、南中 [0-9]{2}:[0-9]{2}、日の入り [0-9]{2}:[0-9]{2}、"
+                                  "月の出 ([0-9]{2}:[0-9]{2}|なし)、月の入り ([0-9]{2}:[0-9]{2}|なし)、潮は(大潮|中潮|小潮|長潮|若潮)。");
     const std::regex month_phases("今月の満ち欠け: [0-9]+日 (新月|上弦|満月|下弦) [0-9]{2}:[0-9]{2}(、[0-9]+日 (新月|上弦|満月|下弦) [0-9]{2}:[0-9]{2})+");
     for (std::size_t i = 0; i < std::size(setups); ++i) {
         EXPECT_RAN_CLEANLY(results[i], setups[i]);
@@ -108,6 +110,7 @@ TEST(Host, SampleRunsAsItsCommentSays) {
             if (std::regex_match(line, business_days)) line = business_days_promise;
             if (std::regex_match(line, moon_age)) line = moon_age_promise;
             if (std::regex_match(line, month_phases)) line = month_phases_promise;
+            if (std::regex_match(line, sun_and_moon)) line = sun_and_moon_promise;
         }
         EXPECT_EQ(shown, shown == after ? after : before) << setups[i].name;
     }

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <regex>
 #include <string>
@@ -22,6 +24,7 @@
 #include "samples.h"
 #include "scripts.h"
 #include "setups.h"
+#include "sunmoon_expected.h"
 #include "sky_expected.h"
 
 namespace {
@@ -219,8 +222,9 @@ std::string sample_that_says_what_it_draws(const setup& how, const std::string& 
 // it names, each day's number in the column of its weekday (the columns as
 // the weekdays' names stand) and in the row of its week, and in that day's
 // cell the day's rokuyo, old-calendar day, term and day off (the number
-// red on Sundays and days off), under the heading's era year. The
-// browser's screenshot is kept as
+// red on Sundays and days off), under the heading's era year, and under
+// the month each day's sunrise and sunset at Tokyo (each day's moon is a
+// drawing, which the screenshot shows). The browser's screenshot is kept as
 // dish-sample.png in the folder the test runs in, to be looked at.
 class TheDishSampleDrawsTheMonth : public testing::Test {
 public:
@@ -243,10 +247,11 @@ public:
             check_the_month(how, drawn.out);
             // And on the months where a leap month begins and goes on into
             // the next Gregorian year (閏11/1 on 2033-12-22, 閏11/11 on the
-            // 1st of January 2034), on 2019-05, six days off in a row, and on
-            // 1988-09, five seasonal days beside a wide heading (昭和63年).
+            // 1st of January 2034), on 2019-05, six days off in a row, on
+            // 1988-09, five seasonal days beside a wide heading (昭和63年),
+            // and on 2021-01, whose sunrises and sunsets the tests know.
             for (const civil_day& day :
-                 {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}, civil_day{2019, 5, 1}, civil_day{1988, 9, 1}}) {
+                 {civil_day{2033, 12, 22}, civil_day{2034, 1, 5}, civil_day{2019, 5, 1}, civil_day{1988, 9, 1}, civil_day{2021, 1, 6}}) {
                 const run_result on_day = run(how, in_setups_bytes(how, on_date(saying, day)), script_folder(how));
                 EXPECT_EQ(on_day.out.find("#Error"), std::string::npos) << how.name << "\n" << on_day.out;
                 check_the_month(how, on_day.out, day);
@@ -397,6 +402,24 @@ private:
         for (int day = 1; day <= month_length(year, month); ++day)
             if (const std::string z = notes::zassetsu(year, month, day); !z.empty()) expected_seasons.push_back(std::to_string(day) + "日 " + z);
         EXPECT_EQ(seasons, expected_seasons) << how.name << ": " << year << "-" << month;
+        // Under the month each day's sunrise and sunset at Tokyo, "D日 HH:MM-HH:MM", in the day's order; in
+        // January 2021 each within a minute of the tests' own run of the ephemeris.
+        const auto heading = std::find_if(drawn.begin(), drawn.end(), [](const drawing& d) { return d.text == "日の出と日の入り (東京)"; });
+        ASSERT_NE(heading, drawn.end()) << how.name << ": no sunrise and sunset under the month";
+        const std::map<std::string, reference_day> tokyo = sunmoon_reference();
+        int listed = 0;
+        for (const drawing& d : drawn) {
+            int day = 0, rise_h = 0, rise_m = 0, set_h = 0, set_m = 0;
+            if (d.y <= heading->y || std::sscanf(d.text.c_str(), "%d日 %d:%d-%d:%d", &day, &rise_h, &rise_m, &set_h, &set_m) != 5) continue;
+            EXPECT_EQ(day, ++listed) << how.name << ": " << d.text;
+            EXPECT_TRUE(rise_h >= 4 && rise_h <= 7 && set_h >= 16 && set_h <= 19) << how.name << ": " << d.text;
+            if (year == 2021 && month == 1) {
+                const reference_day& r = tokyo.at("Tokyo 2021-1-" + std::to_string(day));
+                EXPECT_LE(std::abs(rise_h * 60 + rise_m - minutes_of(r.times[0])), 1) << how.name << ": " << d.text;
+                EXPECT_LE(std::abs(set_h * 60 + set_m - minutes_of(r.times[2])), 1) << how.name << ": " << d.text;
+            }
+        }
+        EXPECT_EQ(listed, month_length(year, month)) << how.name << ": " << year << "-" << month;
     }
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "almanac.h"
+#include "sunmoon_expected.h"
 #include "scripts.h"
 #include "setups.h"
 
@@ -22,49 +23,12 @@ namespace {
 
 static_assert(wide_build, "the sun and the moon answer 1873 to 2100");
 
-// The tide name of an old-calendar day (1 to 30), as the hydrographic
-// office's rule of thumb gives it, run by run.
-std::string tide_of(int old_day) {
-    static const std::pair<int, const char*> runs[] = {{2, "大潮"},  {6, "中潮"},  {9, "小潮"},  {10, "長潮"}, {11, "若潮"},
-                                                       {13, "中潮"}, {17, "大潮"}, {21, "中潮"}, {24, "小潮"}, {25, "長潮"},
-                                                       {26, "若潮"}, {28, "中潮"}, {30, "大潮"}};
-    for (const auto& [last, name] : runs)
-        if (old_day <= last) return name;
-    return "?";
-}
-
-// The reference's line of a day: "PLACE Y-M-D" and five "HH:MM" or "-",
-// each perhaps with "~" (a close call), then the lit fraction.
-struct reference_day {
-    std::string times[5];
-    bool close[5];
-    double lit;
-};
-
-std::map<std::string, reference_day> reference() {
-    std::map<std::string, reference_day> days;
-    std::istringstream in(read_file(source_dir / "tests" / "sunmoon_expected.txt"));
-    std::string place, date;
-    while (in >> place >> date) {
-        reference_day& r = days[place + " " + date];
-        for (int k = 0; k < 5; ++k) {
-            in >> r.times[k];
-            r.close[k] = r.times[k].back() == '~';
-            if (r.close[k]) r.times[k].pop_back();
-        }
-        in >> r.lit;
-    }
-    return days;
-}
-
-int minutes_of(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
-
 // tests/hsp/sunmoon.hsp: each time the reference's minute or one off, none
 // missing or extra but at a close call, the Sun's minutes the reference's
 // on 99.5 % of days and the Moon's on 98 %, the lit fraction within 0.01,
 // the tide name the rule's.
 TEST(SunMoon, AnswersEveryDayOf2021AtTwoPlacesInEverySetup) {
-    const std::map<std::string, reference_day> days = reference();
+    const std::map<std::string, reference_day> days = sunmoon_reference();
     ASSERT_EQ(days.size(), 730u);
     const std::vector<run_result> results = run_everywhere(script("sunmoon.hsp"), script_folder);
     for (std::size_t i = 0; i < std::size(setups); ++i) {
@@ -108,7 +72,7 @@ TEST(SunMoon, AnswersEveryDayOf2021AtTwoPlacesInEverySetup) {
 // range and not real, the named days, the names as the script's literals,
 // and basho_settei: refused places keep the one before, a new one is used.
 TEST(SunMoon, AnswersTheEdgesAndKeepsThePlaceItRefuses) {
-    const std::map<std::string, reference_day> days = reference();
+    const std::map<std::string, reference_day> days = sunmoon_reference();
     auto answered = [&days](int y, int m, int d) {
         const std::string date = std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
         const reference_day& r = days.at("Tokyo " + date);

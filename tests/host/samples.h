@@ -84,3 +84,6 @@ inline const char* const next_taian_promise = "次の大安の営業日は、標
 // "今月の満ち欠け: d日 新月 hh:mm、…".
 inline const char* const moon_age_promise = "今日の月齢は a です。";
 inline const char* const month_phases_promise = "今月の満ち欠け: d日 新月 hh:mm、…";
+// And of today's sun and moon at Tokyo and the tide name: "今日の東京: 日の出
+// hh:mm、南中 hh:mm、日の入り hh:mm、月の出 hh:mm、月の入り hh:mm、潮は大潮。".
+inline const char* const sun_and_moon_promise = "今日の東京: 日の出 hh:mm、南中 hh:mm、日の入り hh:mm、月の出 hh:mm、月の入り hh:mm、潮は大潮。";
