@@ -982,8 +982,8 @@
 ;	tolvik_month_nodes 年, 月: その月の節点 (いまの節点がその月のものでなければ求める。節点は地球の中心から
 ;	見たもので、場所によらない)。tolvik_first_jd: その月の 1 日 0 時のユリウス日。
 #deffunc local tolvik_month_nodes int tolvik_nodes_year, int tolvik_nodes_of_month
-	if tolvik_nodes_month = tolvik_nodes_year * 13 + tolvik_nodes_of_month : return
-	tolvik_nodes_month = tolvik_nodes_year * 13 + tolvik_nodes_of_month
+	if tolvik_nodes_month = tolvik_nodes_year * 12 + tolvik_nodes_of_month : return
+	tolvik_nodes_month = tolvik_nodes_year * 12 + tolvik_nodes_of_month
 	tolvik_first_jd = 2440587.5 + tolvik_day_number(tolvik_nodes_year, tolvik_nodes_of_month, 1) - 0.375
 	tolvik_nodes tolvik_nodes_year, tolvik_nodes_of_month
 	return

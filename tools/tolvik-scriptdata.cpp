@@ -51,12 +51,11 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <cstring>
 
 #include "civil.h"
 #include "convert.h"

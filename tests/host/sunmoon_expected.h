@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 #include <sstream>
+#include <istream>
 #include <string>
 
 #include "setups.h"
@@ -19,24 +20,29 @@ struct reference_day {
     double lit;
 };
 
+// The rest of a reference line, after its place and date.
+inline reference_day parsed_reference(std::istream& in) {
+    reference_day r{};
+    for (int k = 0; k < 5; ++k) {
+        in >> r.times[k];
+        r.close[k] = !r.times[k].empty() && r.times[k].back() == '~';
+        if (r.close[k]) r.times[k].pop_back();
+    }
+    in >> r.lit;
+    return r;
+}
+
+// Every day of the file, by "PLACE Y-M-D".
 inline std::map<std::string, reference_day> sunmoon_reference() {
     std::map<std::string, reference_day> days;
     std::istringstream in(read_file(source_dir / "tests" / "sunmoon_expected.txt"));
     std::string place, date;
-    while (in >> place >> date) {
-        reference_day& r = days[place + " " + date];
-        for (int k = 0; k < 5; ++k) {
-            in >> r.times[k];
-            r.close[k] = r.times[k].back() == '~';
-            if (r.close[k]) r.times[k].pop_back();
-        }
-        in >> r.lit;
-    }
+    while (in >> place >> date) days[place + " " + date] = parsed_reference(in);
     return days;
 }
 
+// "HH:MM" as minutes of the day.
 inline int minutes_of(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)); }
-
 
 // The tide name of an old-calendar day (1 to 30), as the hydrographic
 // office's rule of thumb gives it, run by run.
@@ -48,7 +54,6 @@ inline std::string tide_of(int old_day) {
         if (old_day <= last) return name;
     return "?";
 }
-
 
 // The line of one day at Tokyo (sunmoon_reference.py --day), as the
 // expectations file writes it.
@@ -64,13 +69,6 @@ inline reference_day sunmoon_reference_on(int y, int m, int d) {
     }
     std::istringstream in(out);
     std::string place, day;
-    reference_day r{};
     in >> place >> day;
-    for (int k = 0; k < 5; ++k) {
-        in >> r.times[k];
-        r.close[k] = !r.times[k].empty() && r.times[k].back() == '~';
-        if (r.close[k]) r.times[k].pop_back();
-    }
-    in >> r.lit;
-    return r;
+    return parsed_reference(in);
 }
